@@ -1,0 +1,32 @@
+// Pictures of the game: every SVG under assets/ is a resource ":/<name>.svg".
+// This is the one place that renders them; the pixmaps are cached at
+// size x device pixel ratio so they stay sharp on HiDPI screens.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace imagens {
+
+// Picture `nome` (":/<nome>.svg", e.g. "f109", "verso", "btnnovo") rendered at
+// `tamanho` (its own size when empty) times `dpr`, with devicePixelRatio set.
+// The same request returns the same cached pixmap.
+// Throws std::runtime_error naming the picture when it does not exist.
+QPixmap figura(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
+
+// The picture's own size (the SVG's width and height). Throws like figura().
+QSize tamanho_natural(const QString &nome);
+
+bool existe(const QString &nome);
+
+// Queues the pictures (at their own size) to be rendered in idle slices of
+// the event loop, a few per slice, so a later figura() is a cache hit.
+// Returns at once; unknown names in the list are skipped.
+void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr = 1.0);
+
+// True when figura() with these arguments would be a cache hit.
+bool preparada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
+
+} // namespace imagens
