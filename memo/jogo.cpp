@@ -1,0 +1,153 @@
+#include "memo/jogo.h"
+
+#include "memo/tempo.h"
+#include "memo/vista_jogo.h"
+
+#include <chrono>
+#include <random>
+
+Jogo::Jogo(VistaJogo &v, Semente s) : vista(v), semente(std::move(s)) {}
+
+std::uint64_t Jogo::semente_relogio()
+{
+    // Finer than milliseconds, so two deals in the same millisecond still differ.
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void Jogo::btnnovoClick()
+{
+    EstadoJogo &e = estado;
+    vista.toca_som("gongo.wav");
+    vista.encerra_animacoes();
+    vista.habilita_fichas(false);
+    e.contagem.fill(0);
+    for (int c = 0; c < total_celulas; ++c)
+        vista.mostra_verso(c);
+    for (int c = 0; c < total_celulas; ++c)
+        vista.mostra_ficha(c, true);
+    e.pares_virados = 0;
+    distribui();
+    vista.habilita_fichas(true);
+    e.selecao = 0;
+    e.par_resolvido = true;
+    e.revela = true;
+    e.vez = 1;
+    if (!e.modo_arcade)
+        vista.mostra_vez(true, false);
+    vista.liga_relogio(false);
+    e.horas = 0;
+    e.minutos = 0;
+    e.segundos = 0;
+    vista.placar1ouARC("0");
+    vista.placar2outempo("0");
+    e.acertos = 0;
+    e.pontos1 = 0;
+    e.pontos2 = 0;
+}
+
+void Jogo::distribui()
+{
+    // Draws values, not cards: a value is placed on its first two draws and refused after.
+    const std::uint64_t s = semente();
+    std::seed_seq seq{std::uint32_t(s), std::uint32_t(s >> 32)};
+    std::mt19937 gerador(seq);
+    std::uniform_int_distribution<int> sorteio(0, total_pares - 1);
+    for (int c = 0; c < total_celulas; ++c) {
+        for (;;) {
+            const int v = sorteio(gerador);
+            if (++estado.contagem[v] < 3) {
+                estado.cartas[c] = v;
+                break;
+            }
+        }
+    }
+}
+
+void Jogo::vira(int celula)
+{
+    EstadoJogo &e = estado;
+    vista.toca_som("vira.wav");
+    if (e.modo_arcade && !vista.relogio_ligado())
+        vista.liga_relogio(true);
+    e.revela = true;
+    if (e.selecao == 0) {
+        if (!e.par_resolvido)
+            vista.desvira(e.primeira, e.segunda);
+        e.selecao = 1;
+        vista.mostra_anim(celula);
+        e.primeira = celula;
+        return;
+    }
+    e.segunda = celula;
+    if (celula == e.primeira)
+        return;
+    if (e.modo_arcade) {
+        e.pares_virados = soma32(e.pares_virados, 1);
+        vista.placar1ouARC(std::to_string(e.pares_virados));
+    }
+    e.selecao = 0;
+    vista.mostra_anim(celula);
+    if (e.cartas[e.primeira] == e.cartas[e.segunda]) {
+        e.par_resolvido = true;
+        e.revela = false;
+        vista.mostra_ficha(e.primeira, false);
+        vista.mostra_ficha(e.segunda, false);
+        e.acertos += 1;
+        vista.toca_som("acertou.wav");
+        if (e.vez == 1)
+            e.pontos1 += 1;
+        else
+            e.pontos2 += 1;
+        if (!e.modo_arcade) {
+            vista.placar1ouARC(std::to_string(e.pontos1));
+            vista.placar2outempo(std::to_string(e.pontos2));
+        }
+        if (e.acertos == total_pares)
+            ganhou();
+        return;
+    }
+    e.par_resolvido = false;
+    if (!e.modo_arcade) {
+        e.vez = e.vez == 1 ? 2 : 1;
+        vista.mostra_vez(e.vez == 1, e.vez == 2);
+    }
+}
+
+std::int32_t Jogo::valor_tempo() const
+{
+    const std::int32_t minutos = soma32(multiplica32(estado.horas, 60), estado.minutos);
+    return soma32(multiplica32(minutos, 100), estado.segundos);
+}
+
+std::string Jogo::texto_vitoria() const
+{
+    const std::int32_t minutos = soma32(multiplica32(estado.horas, 60), estado.minutos);
+    return "You flipped " + std::to_string(estado.pares_virados) + " pairs in " +
+           texto_minutos_segundos(minutos, estado.segundos);
+}
+
+void Jogo::ganhou()
+{
+    vista.liga_relogio(false);
+    vista.toca_som("palmas.wav");
+    vista.texto_resultado(texto_vitoria());
+    vista.insere_recorde(estado.pares_virados, valor_tempo());
+    vista.exibe_vitoria();
+    btnnovoClick();
+}
+
+void Jogo::relogioTimer()
+{
+    EstadoJogo &e = estado;
+    // Typed values (maintenance key) can be anything: wrap, never overflow.
+    e.segundos = soma32(e.segundos, 1);
+    if (e.segundos == 60) {
+        e.minutos = soma32(e.minutos, 1);
+        e.segundos = 0;
+    }
+    if (e.minutos == 60) {
+        e.horas = soma32(e.horas, 1);
+        e.minutos = 0;
+    }
+    vista.placar2outempo(texto_relogio(e.horas, e.minutos, e.segundos));
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the game rules ask of the screen, the sound, the clock and the Top 10 window.
+// The main window implements it; tests record the calls.
+#include <cstdint>
+#include <string>
+
+class VistaJogo {
+public:
+    virtual ~VistaJogo() = default;
+
+    // Card images of the 54 cells.
+    virtual void habilita_fichas(bool habilitadas) = 0;
+    virtual void mostra_verso(int celula) = 0;
+    virtual void mostra_ficha(int celula, bool visivel) = 0;
+
+    // Flip of one cell and turn-back of a mismatched pair, each ended by its own timer.
+    virtual void mostra_anim(int celula) = 0;
+    virtual void desvira(int a, int b) = 0;
+    // A deal stops both animations without revealing anything on the fresh board.
+    virtual void encerra_animacoes() = 0;
+
+    virtual void toca_som(const std::string &arquivo) = 0;
+
+    virtual bool relogio_ligado() const = 0;
+    virtual void liga_relogio(bool ligado) = 0;
+
+    virtual void placar1ouARC(const std::string &texto) = 0;
+    virtual void placar2outempo(const std::string &texto) = 0;
+    virtual void mostra_vez(bool vez1, bool vez2) = 0;
+
+    // Top 10 window: the result line, the ranking, and the modal showing at the end of a game
+    // (which sets exibindo_vitoria first and returns when the window closes).
+    virtual void texto_resultado(const std::string &texto) = 0;
+    virtual void insere_recorde(std::int32_t pares, std::int32_t tempo) = 0;
+    virtual void exibe_vitoria() = 0;
+};

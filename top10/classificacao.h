@@ -1,0 +1,35 @@
+#pragma once
+// Ranking a finished game into both tables, and what the result panel then shows.
+#include "top10/recordes.h"
+
+#include <cstdint>
+#include <string>
+
+inline constexpr std::int32_t fora_do_top10 = 1000;
+
+struct Classificacao {
+    std::int32_t pos_rapido = fora_do_top10;
+    std::int32_t pos_pares = fora_do_top10;
+    bool entrou() const { return pos_rapido != fora_do_top10 || pos_pares != fora_do_top10; }
+};
+
+// Inserts the game at the first row whose key is >= the new key (time for the fastest
+// table, attempts for the other), shifting the rows below down and dropping row 10.
+// The new row keeps the name slot of the row above it until a name is stored.
+Classificacao classifica(TRecordes &r, std::int32_t pares, std::int32_t tempo);
+
+// The result panel's texts and layout.
+struct PainelResultado {
+    std::string aviso;          // plaviso
+    std::string placar;         // plplacar; empty: keep the one-player line already there
+    bool pede_nome = false;     // plyoutop10 and plname shown
+    int altura = 200;           // outer height of the window
+    int topo_fechar = 136;      // top of btnclose
+};
+
+PainelResultado painel_um_jogador(const Classificacao &c);
+PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2);
+
+// The typed name stored at the rows the game entered: fewest attempts first, then fastest.
+// Copies up to and including the first NUL; the bytes behind it stay.
+void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_novo);
