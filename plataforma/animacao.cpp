@@ -1,0 +1,132 @@
+#include "animacao.h"
+
+#include "leitor_avi.h"
+#include "protege.h"
+
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+
+Animacao::Animacao(QWidget *pai)
+    : QWidget(pai)
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, [this] { protege([this] { avanca(); }); });
+}
+
+void Animacao::define_arquivo(const QString &caminho)
+{
+    if (caminho == m_arquivo && !m_imagens.isEmpty())
+        return;
+    const FilmeAvi filme = le_avi(QFile::encodeName(caminho).toStdString());
+
+    QList<QImage> imagens;
+    imagens.reserve(qsizetype(filme.quadros.size()));
+    for (const auto &q : filme.quadros) {
+        QImage img(filme.largura, filme.altura, QImage::Format_ARGB32);
+        for (int y = 0; y < filme.altura; ++y)
+            std::copy_n(q.data() + std::size_t(y) * filme.largura, filme.largura,
+                        reinterpret_cast<uint32_t *>(img.scanLine(y)));
+        imagens.append(img);
+    }
+
+    m_timer.stop();
+    m_arquivo = caminho;
+    m_imagens = imagens;
+    m_cor_fundo = m_imagens.first().pixel(0, 0);
+    // Rate of the file; at least 1 ms so a zero rate cannot spin.
+    m_timer.setInterval(std::max(1, (filme.microssegundos_por_quadro + 500) / 1000));
+    monta_pixmaps();
+    resize(filme.largura, filme.altura);
+    mostra(0);
+}
+
+QSize Animacao::tamanho_quadro() const
+{
+    return m_imagens.isEmpty() ? QSize() : m_imagens.first().size();
+}
+
+void Animacao::define_transparente(bool transparente)
+{
+    if (transparente == m_transparente)
+        return;
+    m_transparente = transparente;
+    monta_pixmaps();
+    update();
+}
+
+QImage Animacao::imagem_atual() const
+{
+    return m_quadro < 0 ? QImage() : m_pixmaps.at(m_quadro).toImage();
+}
+
+void Animacao::monta_pixmaps()
+{
+    m_pixmaps.clear();
+    for (const QImage &img : std::as_const(m_imagens)) {
+        if (!m_transparente) {
+            m_pixmaps.append(QPixmap::fromImage(img));
+            continue;
+        }
+        QImage com_alfa = img;
+        for (int y = 0; y < com_alfa.height(); ++y) {
+            auto *linha = reinterpret_cast<QRgb *>(com_alfa.scanLine(y));
+            for (int x = 0; x < com_alfa.width(); ++x)
+                if (linha[x] == m_cor_fundo)
+                    linha[x] = 0;
+        }
+        m_pixmaps.append(QPixmap::fromImage(com_alfa));
+    }
+}
+
+void Animacao::toca(int de, int ate, int vezes)
+{
+    m_timer.stop();
+    if (m_imagens.isEmpty())
+        return;
+    m_de = std::clamp(de, 1, quadros()) - 1;
+    m_ate = std::clamp(ate, 1, quadros()) - 1;
+    if (m_de > m_ate)
+        return;
+    m_restam = vezes <= 0 ? -1 : vezes - 1;
+    mostra(m_de);
+    if (m_de == m_ate && m_restam == 0)
+        return;  // a single frame once: already on show
+    m_timer.start();
+}
+
+void Animacao::para()
+{
+    m_timer.stop();
+}
+
+void Animacao::avanca()
+{
+    if (m_quadro < m_ate) {
+        mostra(m_quadro + 1);
+    } else if (m_restam != 0) {
+        if (m_restam > 0)
+            --m_restam;
+        mostra(m_de);
+    }
+    if (m_quadro == m_ate && m_restam == 0)
+        m_timer.stop();
+}
+
+void Animacao::mostra(int indice)
+{
+    m_quadro = indice;
+    update();
+}
+
+void Animacao::paintEvent(QPaintEvent *)
+{
+    if (m_quadro < 0)
+        return;
+    QPainter p(this);
+    const QPixmap &px = m_pixmaps.at(m_quadro);
+    const QRect alvo(QPoint((width() - px.width()) / 2, (height() - px.height()) / 2), px.size());
+    if (!m_transparente && alvo != rect())
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    p.drawPixmap(alvo.topLeft(), px);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// AVI animation player. Setting the file opens and decodes it at once and
+// shows its first frame; the control sizes itself to the frame and draws it
+// centred. Transparent mode draws the first frame's top-left colour as
+// transparent, so the parent shows through.
+#include <QList>
+#include <QPixmap>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+class Animacao : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Animacao(QWidget *pai = nullptr);
+
+    // Full path. The same name again does nothing. Throws ErroAvi for a bad
+    // file; the player then keeps what it had.
+    void define_arquivo(const QString &caminho);
+    const QString &arquivo() const { return m_arquivo; }
+
+    // Plays frames de..ate (counted from 1, clamped to the file) `vezes`
+    // times (0: until stopped) at the file's rate. Returns at once; the last
+    // frame played stays on show.
+    void toca(int de, int ate, int vezes);
+    void para();
+    bool tocando() const { return m_timer.isActive(); }
+    int quadro_atual() const { return m_quadro + 1; }  // from 1; 0 with no file
+    int quadros() const { return int(m_imagens.size()); }
+    QSize tamanho_quadro() const;
+
+    void define_transparente(bool transparente);
+    bool transparente() const { return m_transparente; }
+
+    // Key colour drawn transparent (0xAARRGGBB, opaque), valid once a file is set.
+    QRgb cor_fundo() const { return m_cor_fundo; }
+    // The frame as drawn, transparency applied (for tests and snapshots).
+    QImage imagem_atual() const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void avanca();
+    void monta_pixmaps();
+    void mostra(int indice);
+
+    QString m_arquivo;
+    QList<QImage> m_imagens;   // opaque frames as decoded
+    QList<QPixmap> m_pixmaps;  // what paintEvent draws
+    QTimer m_timer;
+    QRgb m_cor_fundo = 0;
+    int m_quadro = -1;
+    int m_de = 0, m_ate = 0, m_restam = 0;
+    bool m_transparente = false;
+};

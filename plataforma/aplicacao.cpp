@@ -1,0 +1,66 @@
+#include "aplicacao.h"
+
+#include "caixas.h"
+#include "media/midia.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <exception>
+
+Aplicacao::Aplicacao(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Twinfold"));
+    setApplicationDisplayName(QStringLiteral("Twinfold"));
+    prepara_fontes();
+}
+
+Aplicacao *Aplicacao::instancia()
+{
+    return qobject_cast<Aplicacao *>(QCoreApplication::instance());
+}
+
+QString Aplicacao::caminho_executavel()
+{
+    const QString caminho = QCoreApplication::applicationFilePath();
+    const QString real = QFileInfo(caminho).canonicalFilePath();
+    return real.isEmpty() ? caminho : real;
+}
+
+QString Aplicacao::diretorio_midia()
+{
+    const std::string dir = ::diretorio_midia(caminho_executavel().toStdString());
+    return QString::fromStdString(dir);
+}
+
+void Aplicacao::pede_fim()
+{
+    // quit() only stops loops that are running; posting it makes the request
+    // wait for the loop that runs next.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void Aplicacao::prepara_fontes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+bool Aplicacao::notify(QObject *receptor, QEvent *evento)
+{
+    try {
+        return QApplication::notify(receptor, evento);
+    } catch (const std::exception &e) {
+        try {
+            mensagem(QString::fromUtf8(e.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+    return false;
+}

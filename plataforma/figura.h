@@ -1,0 +1,39 @@
+#pragma once
+// Picture control: shows a pixmap at its own (logical) size, or stretched to
+// the control's size; a hint; a click. Hidden controls take no clicks, and
+// where controls overlap the one raised last is on top and takes the click.
+#include <QPixmap>
+#include <QWidget>
+
+class Figura : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Figura(QWidget *pai = nullptr);
+
+    // Own size (not stretched): the control takes the pixmap's logical size.
+    // A null pixmap leaves the size as it is and paints nothing.
+    void define_figura(const QPixmap &p);
+    const QPixmap &figura() const { return m_figura; }
+
+    // Stretched: the pixmap fills the control, whatever its size.
+    void define_esticada(bool esticada);
+    bool esticada() const { return m_esticada; }
+
+    void define_dica(const QString &dica) { setToolTip(dica); }
+
+signals:
+    // Left button pressed and released inside the control.
+    void clicado();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void ajusta_tamanho();
+
+    QPixmap m_figura;
+    bool m_esticada = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Timer with an enabled flag: enabling a timer that is already enabled does
+// not restart its period. The action runs through protege().
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+class Temporizador : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Temporizador(QObject *pai = nullptr);
+
+    // A new interval restarts a running timer with that period.
+    void define_intervalo(int ms);
+    int intervalo() const { return m_intervalo; }
+    void define_ligado(bool ligado);
+    bool ligado() const { return m_ligado; }
+    void define_acao(std::function<void()> acao) { m_acao = std::move(acao); }
+
+private:
+    void dispara();
+
+    QTimer m_timer;
+    std::function<void()> m_acao;
+    int m_intervalo = 1000;
+    bool m_ligado = false;
+};
