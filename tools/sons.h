@@ -1,0 +1,12 @@
+#pragma once
+// The seven sound cues of the game, synthesised from scratch. Each returns
+// raw samples; the caller normalises, fades and writes them.
+#include "sintese_wav.h"
+
+Amostras som_gongo();      // a new game: a struck gong
+Amostras som_vira();       // a card turned: a short swish
+Amostras som_acertou();    // a pair found: rising bell chime
+Amostras som_palmas();     // a game won: applause
+Amostras som_alarme();     // the secret code: two-tone alarm
+Amostras som_explosao();   // About window: explosion
+Amostras som_tramboli();   // About window: things tumbling down
