@@ -1,0 +1,182 @@
+// Every picture the windows ask for exists, has the size its control expects
+// and renders to something; the cache hands back the very same pixmaps.
+#include "plataforma/imagens.h"
+
+#include <QColor>
+#include <QImage>
+#include <QTest>
+
+#include <stdexcept>
+
+class tst_imagens : public QObject {
+    Q_OBJECT
+
+private:
+    // Rows of the size table: name, size, the colour the picture's corners
+    // must have (invalid: not checked) and how many top rows the main window
+    // cuts off (those must hold nothing but the window grey).
+    static void tabela_de_figuras()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<QColor>("fundo");
+        QTest::addColumn<int>("cortadas");
+        // Theme faces: the Default theme's 27 (f02..f27 and its own base slot)
+        // share the card size 81 x 70; the others are 80 x 70.
+        for (int i = 1; i <= 162; ++i) {
+            const QString n = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
+            const QSize t = (i >= 2 && i <= 27) ? QSize(81, 70) : QSize(80, 70);
+            QTest::newRow(qPrintable(n)) << n << t << QColor() << 0;
+        }
+        const QColor cinza(153, 153, 153); // the main window's colour
+        const struct { const char *nome; int l, a; QColor fundo; int cortadas; } nomeadas[] = {
+            {"btnnovo", 105, 83, cinza, 5},    {"btnarcade", 113, 88, cinza, 17},
+            {"btnversus", 113, 88, cinza, 16}, {"btntema", 105, 90, cinza, 16},
+            {"btntop10", 103, 97, cinza, 19},  {"btnhelp", 70, 102, cinza, 21},
+            {"btnsair", 106, 102, cinza, 20},  {"logo", 206, 80, cinza, 0},
+            {"lblpares", 122, 26, cinza, 0},   {"lbltempo", 70, 31, cinza, 0},
+            {"jog1", 107, 31, cinza, 0},       {"jog2", 105, 33, cinza, 0},
+            {"vez1", 107, 31, cinza, 0},       {"vez2", 105, 33, cinza, 0},
+            {"verso", 81, 70, QColor(), 0},    {"icone", 256, 256, QColor(), 0},
+            {"top10fundo", 600, 334, QColor(192, 192, 192), 0},
+            {"sobre", 516, 272, QColor(Qt::black), 0},
+        };
+        for (const auto &f : nomeadas)
+            QTest::newRow(f.nome) << QString::fromLatin1(f.nome) << QSize(f.l, f.a)
+                                  << f.fundo << f.cortadas;
+    }
+
+    // True when some pixel of the central half differs from the corner pixel.
+    static bool tem_desenho_no_meio(const QImage &img)
+    {
+        const QRgb fundo = img.pixel(0, 0);
+        const int w = img.width(), h = img.height();
+        for (int y = h / 4; y < 3 * h / 4; ++y)
+            for (int x = w / 4; x < 3 * w / 4; ++x)
+                if (img.pixel(x, y) != fundo)
+                    return true;
+        return false;
+    }
+
+private slots:
+    void existe_e_renderiza_no_tamanho_data() { tabela_de_figuras(); }
+    void existe_e_renderiza_no_tamanho()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QSize, tamanho);
+        QFETCH(QColor, fundo);
+        QFETCH(int, cortadas);
+        QVERIFY2(imagens::existe(nome), qPrintable(nome));
+        QCOMPARE(imagens::tamanho_natural(nome), tamanho);
+        const QPixmap pm = imagens::figura(nome);
+        QCOMPARE(pm.size(), tamanho);
+        QCOMPARE(pm.devicePixelRatio(), 1.0);
+        const QImage img = pm.toImage();
+        QVERIFY2(tem_desenho_no_meio(img), "the picture is blank in the middle");
+        // Window pictures fill their whole rectangle with the colour around
+        // them (alpha included), so no seam shows where they meet the window.
+        if (fundo.isValid()) {
+            const int w = tamanho.width() - 1, h = tamanho.height() - 1;
+            for (const QPoint c : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+                QCOMPARE(img.pixelColor(c), fundo);
+        }
+        for (int y = 0; y < cortadas; ++y)
+            for (int x = 0; x < tamanho.width(); ++x)
+                if (img.pixelColor(x, y) != fundo)
+                    QFAIL(qPrintable(QStringLiteral("drawing at %1,%2 lies above the window").arg(x).arg(y)));
+    }
+
+    void mesmo_pedido_mesmo_pixmap()
+    {
+        const QPixmap a = imagens::figura("verso");
+        const QPixmap b = imagens::figura("verso", QSize(81, 70), 1.0);
+        QCOMPARE(a.cacheKey(), b.cacheKey());
+        QVERIFY(imagens::preparada("verso"));
+        const QPixmap outro = imagens::figura("verso", QSize(40, 35));
+        QVERIFY(outro.cacheKey() != a.cacheKey());
+        QCOMPARE(outro.size(), QSize(40, 35));
+    }
+
+    void esticada_ao_tamanho_pedido()
+    {
+        // The About button stretches the 206 x 80 logo to its 202 x 74.
+        const QPixmap pm = imagens::figura("logo", QSize(202, 74));
+        QCOMPARE(pm.size(), QSize(202, 74));
+        QCOMPARE(imagens::tamanho_natural("logo"), QSize(206, 80));
+    }
+
+    void dpr_dois_dobra_os_pixels_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QSize>("pedido");
+        QTest::addColumn<QSize>("logico");
+        QTest::newRow("own size") << "verso" << QSize() << QSize(81, 70);
+        QTest::newRow("stretched") << "logo" << QSize(202, 74) << QSize(202, 74);
+    }
+    void dpr_dois_dobra_os_pixels()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QSize, pedido);
+        QFETCH(QSize, logico);
+        const QPixmap pm = imagens::figura(nome, pedido, 2.0);
+        QCOMPARE(pm.size(), logico * 2);
+        QCOMPARE(pm.devicePixelRatio(), 2.0);
+        QCOMPARE(pm.deviceIndependentSize().toSize(), logico);
+        const QPixmap um = imagens::figura(nome, pedido, 1.0);
+        QVERIFY(um.cacheKey() != pm.cacheKey());
+        QCOMPARE(um.size(), logico);
+    }
+
+    void nome_desconhecido_lanca_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("absent") << "nao_existe_tal";
+        QTest::newRow("face past the end") << "f163";
+        QTest::newRow("empty") << "";
+        QTest::newRow("path") << "../assets/verso";
+    }
+    void nome_desconhecido_lanca()
+    {
+        QFETCH(QString, nome);
+        QVERIFY(!imagens::existe(nome));
+        try {
+            imagens::figura(nome);
+            QFAIL("no exception for an unknown picture");
+        } catch (const std::runtime_error &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(nome), e.what());
+        }
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, imagens::tamanho_natural(nome));
+    }
+
+    void face_nao_em_branco()
+    {
+        // The middle of a face is its motif, never the pale card colour.
+        const QImage img = imagens::figura("f30").toImage();
+        const QRgb fundo = img.pixel(3, 35);
+        QVERIFY(tem_desenho_no_meio(img));
+        QVERIFY(img.pixel(40, 35) != fundo);
+    }
+
+    void prepara_sem_bloquear()
+    {
+        const QStringList nomes{"btnnovo", "nao_existe_tal", "btnsair", "btntema",
+                                "btntop10", "btnhelp", "lblpares"};
+        const qreal dpr = 3.0; // a ratio no other test asks for
+        imagens::prepara_em_segundo_plano(nomes, dpr);
+        // Nothing is rendered before the event loop gets its turn.
+        QVERIFY(!imagens::preparada("btnnovo", QSize(), dpr));
+        // A bad name in the list does not stop the ones after it.
+        QTRY_VERIFY_WITH_TIMEOUT(imagens::preparada("lblpares", QSize(), dpr), 5000);
+        for (const QString &n : nomes) {
+            if (!imagens::existe(n))
+                continue;
+            QVERIFY2(imagens::preparada(n, QSize(), dpr), qPrintable(n));
+        }
+        const QPixmap pm = imagens::figura("btnnovo", QSize(), dpr);
+        QCOMPARE(pm.size(), QSize(315, 249));
+        QCOMPARE(pm.devicePixelRatio(), dpr);
+    }
+};
+
+QTEST_MAIN(tst_imagens)
+#include "tst_imagens.moc"
