@@ -179,7 +179,7 @@ void desenha_explosao(QPainter &p, QPointF c, int quadro)
         p.setBrush(g);
         p.drawEllipse(c, r, r);
     }
-    if (fase >= 1) {  // shock ring
+    if (fase == 1 || fase == 2) {  // shock ring
         const double r = 18 + 14 * fase;
         QColor cor = fase == 1 ? QColor(255, 200, 60) : fase == 2 ? QColor(255, 120, 20) : QColor(170, 40, 0);
         p.setPen(QPen(cor, fase == 3 ? 1.0 : 2.0));

@@ -1,18 +1,42 @@
 // Contact sheet: every picture given on the command line, drawn at its own
-// size times a scale, with its name beneath, on one PNG.
-// Usage: folha_contato OUT.png SCALE FILE.svg...
+// size times a scale, with its name beneath, on one PNG. An AVI file becomes
+// a strip of all its frames, read by the game's own reader.
+// Usage: folha_contato OUT.png SCALE FILE.svg|FILE.avi...
+#include "plataforma/leitor_avi.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <exception>
+
+namespace {
+
+// All frames side by side, a gap between them, scaled without smoothing so
+// single pixels stay visible.
+QImage faixa_avi(const FilmeAvi &filme, double escala)
+{
+    const int w = filme.largura, h = filme.altura, n = int(filme.quadros.size()), vao = 3;
+    QImage faixa(n * w + (n - 1) * vao, h, QImage::Format_ARGB32);
+    faixa.fill(QColor(60, 60, 60));
+    for (int i = 0; i < n; ++i) {
+        const QImage quadro(reinterpret_cast<const uchar *>(filme.quadros[size_t(i)].data()), w, h,
+                            w * 4, QImage::Format_ARGB32);
+        QPainter p(&faixa);
+        p.drawImage(i * (w + vao), 0, quadro);
+    }
+    return faixa.scaled(faixa.size() * escala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: folha_contato OUT.png SCALE FILE.svg...\n");
+        std::fprintf(stderr, "usage: folha_contato OUT.png SCALE FILE.svg|FILE.avi...\n");
         return 2;
     }
     const double escala = QString::fromLocal8Bit(argv[2]).toDouble();
@@ -21,6 +45,20 @@ int main(int argc, char **argv)
     QList<Item> itens;
     for (int i = 3; i < argc; ++i) {
         const QString caminho = QString::fromLocal8Bit(argv[i]);
+        if (caminho.endsWith(".avi", Qt::CaseInsensitive)) {
+            try {
+                const FilmeAvi filme = le_avi(argv[i]);
+                itens.append({QStringLiteral("%1 (%2 frames, %3 ms)")
+                                  .arg(QFileInfo(caminho).fileName())
+                                  .arg(filme.quadros.size())
+                                  .arg(filme.microssegundos_por_quadro / 1000.0),
+                              faixa_avi(filme, escala)});
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "folha_contato: %s\n", e.what());
+                return 1;
+            }
+            continue;
+        }
         QSvgRenderer r(caminho);
         if (!r.isValid()) {
             std::fprintf(stderr, "folha_contato: cannot read %s\n", argv[i]);
