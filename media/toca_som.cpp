@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -13,9 +14,9 @@ namespace {
 
 struct Tocador
 {
-    QHash<QString, QSoundEffect *> efeitos;  // one per file, loaded once
+    QHash<QString, QPointer<QSoundEffect>> efeitos;  // one per file, loaded once
     QString atual;
-    QSoundEffect *tocando = nullptr;
+    QPointer<QSoundEffect> tocando;
 };
 
 Tocador &tocador()
@@ -27,7 +28,7 @@ Tocador &tocador()
 QSoundEffect *efeito(const QString &caminho)
 {
     Tocador &t = tocador();
-    QSoundEffect *&e = t.efeitos[caminho];
+    QPointer<QSoundEffect> &e = t.efeitos[caminho];
     if (!e) {
         // Owned by the application so it goes away before the audio backend does.
         e = new QSoundEffect(QCoreApplication::instance());
@@ -75,8 +76,7 @@ QString som_atual()
     return tocador().atual;
 }
 
-bool som_pedido(const QString &caminho)
+const QSoundEffect *efeito_som(const QString &caminho)
 {
-    const Tocador &t = tocador();
-    return t.tocando && t.atual == caminho;
+    return tocador().efeitos.value(caminho);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+class QSoundEffect;
+
 void toca_som(const std::string &arquivo);
 
 // Full path the bare name resolves to: dir_trabalho/arquivo when that is a
@@ -14,7 +16,8 @@ void toca_som(const std::string &arquivo);
 QString resolve_som(const QString &arquivo, const QString &dir_trabalho, const QString &dir_midia);
 
 // The player's own state, for tests: the full path of the cue started last
-// (empty after an alert) and whether it is the one cue asked to play; a cue
-// that was cut off by a newer one reports false.
+// (empty after an alert), and the loaded effect of a full path (nullptr until
+// that file is first played). A cue cut off by a newer one is stopped, so its
+// effect's isPlaying() is false even where no audio device exists.
 QString som_atual();
-bool som_pedido(const QString &caminho);
+const QSoundEffect *efeito_som(const QString &caminho);

@@ -117,6 +117,7 @@ void Animacao::mostra(int indice)
 {
     m_quadro = indice;
     update();
+    emit mostrou(indice + 1);
 }
 
 void Animacao::paintEvent(QPaintEvent *)

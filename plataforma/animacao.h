@@ -38,6 +38,10 @@ public:
     // The frame as drawn, transparency applied (for tests and snapshots).
     QImage imagem_atual() const;
 
+signals:
+    // A frame was put on show (counted from 1).
+    void mostrou(int quadro);
+
 protected:
     void paintEvent(QPaintEvent *) override;
 

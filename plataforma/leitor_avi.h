@@ -30,7 +30,7 @@ namespace limites_avi {
 inline constexpr int lado_maximo = 4096;              // frame width or height
 inline constexpr std::size_t quadros_maximos = 10000;
 inline constexpr std::uintmax_t arquivo_maximo = 64u << 20;  // bytes
-inline constexpr std::size_t pixels_maximos = 32u << 20;     // all frames decoded
+inline constexpr std::size_t pixels_maximos = 16u << 20;     // all frames decoded
 }
 
 FilmeAvi le_avi(const std::string &caminho);

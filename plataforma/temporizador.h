@@ -17,6 +17,8 @@ public:
     void define_ligado(bool ligado);
     bool ligado() const { return m_ligado; }
     void define_acao(std::function<void()> acao) { m_acao = std::move(acao); }
+    // Milliseconds left of the running period; -1 when disabled.
+    int restante() const { return m_timer.remainingTime(); }
 
 private:
     void dispara();
