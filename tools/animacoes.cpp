@@ -235,38 +235,51 @@ QList<QImage> quadros_quen417()
         // The blast that starts it all, fading as the letters come out.
         const QPointF centro(66.5, 35);
         desenha_explosao(p, centro, quadro);
+        // Glows first, then the letters, so a bursting letter's halo never
+        // dims its neighbours; the bursting letter goes on top.
+        struct Letra { QPainterPath caminho; QPointF meio; double avanco; bool nova; };
+        QList<Letra> letras;
         double x = x0;
         for (int i = 0; i < palavra.size(); ++i) {
             const double avanco = fm.horizontalAdvance(palavra[i]);
             const int idade = quadro - (2 + i);  // one letter per frame from frame 2
             if (idade >= 0) {
                 const QPointF meio(x + avanco / 2, base - fm.capHeight() / 2);
-                const double escala = idade == 0 ? 1.45 : 1.0;
+                const double escala = idade == 0 ? 1.3 : 1.0;
                 QTransform t;
                 t.translate(meio.x(), meio.y());
                 t.scale(escala, escala);
                 t.rotate(idade == 0 ? (i % 2 ? 8 : -8) : 0);
                 t.translate(-avanco / 2, fm.capHeight() / 2);
-                const QPainterPath c = t.map(caminho_letra(fonte, palavra[i]));
-                if (idade == 0) {
-                    desenha_brilho(p, c, QColor(255, 200, 40), 10);
-                    p.setPen(QPen(QColor(255, 160, 0), 1.2));
-                    p.setBrush(QColor(255, 255, 225));
-                } else {
-                    if (quadro == 9)
-                        desenha_brilho(p, c, QColor(255, 120, 0), 6);
-                    QLinearGradient g(0, base - fm.ascent() * 0.8, 0, base);
-                    g.setColorAt(0, QColor(255, 246, 170));
-                    g.setColorAt(0.55, QColor(255, 184, 30));
-                    g.setColorAt(1, QColor(230, 80, 0));
-                    p.setPen(QPen(QColor(120, 20, 0), 1.3));
-                    p.setBrush(g);
-                }
-                p.drawPath(c);
-                if (idade == 0)  // a spark where the letter bursts out
-                    desenha_faisca(p, meio + QPointF(avanco * 0.45, -fm.capHeight() * 0.75), 6, QColor(255, 240, 150));
+                letras.append({t.map(caminho_letra(fonte, palavra[i])), meio, avanco, idade == 0});
             }
             x += avanco;
+        }
+        for (const Letra &l : letras) {
+            if (l.nova)
+                desenha_brilho(p, l.caminho, QColor(255, 200, 40), 8);
+            else if (quadro == 9)
+                desenha_brilho(p, l.caminho, QColor(255, 120, 0), 6);
+        }
+        QLinearGradient ouro(0, base - fm.ascent() * 0.8, 0, base);
+        ouro.setColorAt(0, QColor(255, 246, 170));
+        ouro.setColorAt(0.55, QColor(255, 184, 30));
+        ouro.setColorAt(1, QColor(230, 80, 0));
+        for (const Letra &l : letras) {
+            if (l.nova)
+                continue;
+            p.setPen(QPen(QColor(120, 20, 0), 1.3));
+            p.setBrush(ouro);
+            p.drawPath(l.caminho);
+        }
+        for (const Letra &l : letras) {
+            if (!l.nova)
+                continue;
+            p.setPen(QPen(QColor(255, 160, 0), 1.2));
+            p.setBrush(QColor(255, 255, 225));
+            p.drawPath(l.caminho);
+            // A spark where the letter bursts out.
+            desenha_faisca(p, l.meio + QPointF(l.avanco * 0.45, -fm.capHeight() * 0.75), 6, QColor(255, 240, 150));
         }
         // Twinkles around the word, a different handful in every frame.
         for (int k = 0; k < 4; ++k) {
