@@ -1,0 +1,282 @@
+// Picture control, caption panel and text label.
+#include "plataforma/figura.h"
+#include "plataforma/painel.h"
+#include "plataforma/rotulo.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QPixmap pixmap(int w, int h, QColor cor, qreal dpr = 1)
+{
+    QPixmap p(int(w * dpr), int(h * dpr));
+    p.fill(cor);
+    p.setDevicePixelRatio(dpr);
+    return p;
+}
+
+// A picture whose left half is red and right half blue, to see stretching.
+QPixmap metades(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, x < w / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
+class tst_controles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void figura_tamanho_proprio();
+    void figura_esticada();
+    void figura_clique();
+    void figura_escondida_e_ordem();
+    void figura_topo_negativo_cortado();
+    void painel_bisel_e_texto();
+    void painel_clique_nao_vem_dos_filhos();
+    void rotulo_ajusta_ao_texto();
+    void rotulo_transparente_ou_nao();
+};
+
+void tst_controles::figura_tamanho_proprio()
+{
+    Figura f;
+    f.setGeometry(10, 20, 81, 70);
+    f.define_figura(QPixmap());  // no picture: the design size stays
+    QCOMPARE(f.geometry(), QRect(10, 20, 81, 70));
+    f.define_figura(pixmap(105, 83, Qt::yellow));
+    QCOMPARE(f.geometry(), QRect(10, 20, 105, 83));
+    // A HiDPI picture takes its logical size.
+    QPixmap hidpi = metades(114, 140);
+    hidpi.setDevicePixelRatio(2);
+    f.define_figura(hidpi);
+    QCOMPARE(f.size(), QSize(57, 70));
+    const QImage visto = f.grab().toImage();  // drawn whole at its logical size
+    QCOMPARE(visto.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(visto.pixelColor(visto.width() - 1, visto.height() - 1), QColor(Qt::blue));
+    f.define_dica("Starts a new game without prompting.");
+    QCOMPARE(f.toolTip(), QString("Starts a new game without prompting."));
+}
+
+void tst_controles::figura_esticada()
+{
+    Figura f;
+    f.define_esticada(true);
+    f.setGeometry(592, 1, 202, 74);
+    f.define_figura(metades(206, 80));
+    QCOMPARE(f.size(), QSize(202, 74));  // stretched: the control keeps its size
+    const QImage visto = f.grab().toImage();
+    QCOMPARE(visto.pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(visto.pixelColor(98, 73), QColor(Qt::red));
+    QCOMPARE(visto.pixelColor(104, 0), QColor(Qt::blue));
+    QCOMPARE(visto.pixelColor(201, 73), QColor(Qt::blue));
+    // Back to own size.
+    f.define_esticada(false);
+    QCOMPARE(f.size(), QSize(206, 80));
+}
+
+void tst_controles::figura_clique()
+{
+    QWidget janela;
+    janela.resize(200, 200);
+    Figura f(&janela);
+    f.define_figura(pixmap(50, 40, Qt::yellow));
+    f.move(10, 10);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QSignalSpy clicado(&f, &Figura::clicado);
+
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicado.count(), 1);
+    QTest::mouseClick(&f, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(clicado.count(), 1);
+    // Pressed inside, released outside: no click.
+    QTest::mousePress(&f, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&f, Qt::LeftButton, {}, QPoint(60, 5));
+    QCOMPARE(clicado.count(), 1);
+}
+
+void tst_controles::figura_escondida_e_ordem()
+{
+    QWidget janela;
+    janela.resize(200, 200);
+    Figura baixo(&janela), cima(&janela);  // created later: on top
+    baixo.define_figura(pixmap(50, 50, Qt::red));
+    cima.define_figura(pixmap(50, 50, Qt::blue));
+    baixo.move(10, 10);
+    cima.move(30, 30);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QSignalSpy em_baixo(&baixo, &Figura::clicado), em_cima(&cima, &Figura::clicado);
+    auto clica_janela = [&](QPoint p) {
+        QWidget *alvo = janela.childAt(p);
+        QVERIFY(alvo);
+        QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(&janela, p));
+    };
+
+    clica_janela({40, 40});  // where both overlap
+    QCOMPARE(em_cima.count(), 1);
+    QCOMPARE(em_baixo.count(), 0);
+    QCOMPARE(janela.grab().toImage().pixelColor(40, 40), QColor(Qt::blue));
+
+    cima.hide();  // a hidden control takes no click: the one below does
+    clica_janela({40, 40});
+    QCOMPARE(em_cima.count(), 1);
+    QCOMPARE(em_baixo.count(), 1);
+    QCOMPARE(janela.grab().toImage().pixelColor(40, 40), QColor(Qt::red));
+
+    cima.show();
+    baixo.raise();  // painting order changed: now the other is on top
+    clica_janela({40, 40});
+    QCOMPARE(em_baixo.count(), 2);
+    QCOMPARE(janela.grab().toImage().pixelColor(40, 40), QColor(Qt::red));
+}
+
+void tst_controles::figura_topo_negativo_cortado()
+{
+    QWidget janela;
+    janela.resize(100, 100);
+    janela.setAutoFillBackground(true);
+    Figura f(&janela);
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    for (int y = 0; y < 5; ++y)  // rows that lie above the window
+        for (int x = 0; x < 20; ++x)
+            img.setPixel(x, y, qRgb(255, 0, 0));
+    f.define_figura(QPixmap::fromImage(img));
+    f.move(2, -5);
+    QCOMPARE(f.geometry(), QRect(2, -5, 20, 20));
+    const QImage visto = janela.grab().toImage();
+    QCOMPARE(visto.pixelColor(2, 0), QColor(Qt::green));
+    QCOMPARE(visto.pixelColor(21, 14), QColor(Qt::green));
+    QCOMPARE(visto.pixelColor(21, 15), janela.palette().color(QPalette::Window));
+}
+
+void tst_controles::painel_bisel_e_texto()
+{
+    Painel p;
+    p.resize(97, 25);
+    const QColor ambar(249, 204, 68);
+    p.define_cor(ambar);
+    QImage visto = p.grab().toImage();
+    QCOMPARE(visto.pixelColor(0, 0), ambar);
+    QCOMPARE(visto.pixelColor(96, 24), ambar);
+
+    p.define_bisel(true);
+    visto = p.grab().toImage();
+    QCOMPARE(visto.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(visto.pixelColor(0, 12), QColor(Qt::white));
+    QCOMPARE(visto.pixelColor(96, 24), QColor(128, 128, 128));
+    QCOMPARE(visto.pixelColor(96, 12), QColor(128, 128, 128));
+    QCOMPARE(visto.pixelColor(1, 1), ambar);
+
+    // The caption is drawn in its colour, placed by its alignment.
+    p.define_texto("Close");
+    p.define_cor_texto(QColor(128, 0, 0));
+    QFont fonte("Liberation Sans");
+    fonte.setPixelSize(16);
+    fonte.setBold(true);
+    p.setFont(fonte);
+    auto colunas_com_texto = [&] {
+        const QImage img = p.grab().toImage();
+        int esquerda = -1, direita = -1;
+        for (int x = 1; x < 96; ++x)
+            for (int y = 1; y < 24; ++y)
+                if (img.pixelColor(x, y) != ambar) {
+                    if (esquerda < 0)
+                        esquerda = x;
+                    direita = x;
+                }
+        return std::pair{esquerda, direita};
+    };
+    const auto [e, d] = colunas_com_texto();
+    QVERIFY(e > 10 && d < 86);
+    QVERIFY(qAbs((e + d) - 96) <= 4);  // centred
+    p.define_alinhamento(Qt::AlignLeft | Qt::AlignVCenter);
+    QVERIFY(colunas_com_texto().first <= 3);
+    QCOMPARE(p.palette().color(QPalette::Window), ambar);  // what its children inherit
+}
+
+void tst_controles::painel_clique_nao_vem_dos_filhos()
+{
+    QWidget janela;
+    janela.resize(300, 300);
+    Painel p(&janela);
+    p.setGeometry(10, 10, 200, 200);
+    Figura f(&p);
+    f.define_figura(pixmap(20, 20, Qt::red));
+    f.move(10, 10);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QSignalSpy no_painel(&p, &Painel::clicado), na_figura(&f, &Figura::clicado);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(no_painel.count(), 1);
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(na_figura.count(), 1);
+    QCOMPARE(no_painel.count(), 1);
+    // A hidden picture lets the click reach the panel beneath.
+    f.hide();
+    QWidget *alvo = janela.childAt(QPoint(25, 25));
+    QCOMPARE(alvo, &p);
+}
+
+void tst_controles::rotulo_ajusta_ao_texto()
+{
+    Rotulo r;
+    QFont fonte("Liberation Sans");
+    fonte.setPixelSize(32);
+    fonte.setBold(true);
+    r.setFont(fonte);
+    r.move(138, 532);
+    r.define_texto("0");
+    const QFontMetrics fm(fonte);
+    QCOMPARE(r.height(), fm.height());
+    const int um = r.width();
+    QVERIFY(um >= fm.horizontalAdvance("0"));
+    r.define_texto("123");
+    QCOMPARE(r.x(), 138);  // grows to the right
+    QVERIFY(r.width() > 2 * um);
+    r.define_texto("0");
+    QCOMPARE(r.geometry(), QRect(138, 532, um, fm.height()));
+    // A new font resizes it.
+    fonte.setPixelSize(16);
+    r.setFont(fonte);
+    QVERIFY(r.width() < um);
+    QCOMPARE(r.height(), QFontMetrics(fonte).height());
+    QCOMPARE(r.x(), 138);
+}
+
+void tst_controles::rotulo_transparente_ou_nao()
+{
+    QWidget janela;
+    janela.resize(200, 100);
+    janela.setAutoFillBackground(true);
+    QPalette pal = janela.palette();
+    pal.setColor(QPalette::Window, QColor(153, 153, 153));
+    janela.setPalette(pal);
+    Painel fundo(&janela);
+    fundo.setGeometry(0, 0, 200, 100);
+    fundo.define_cor(Qt::yellow);
+    Rotulo r(&fundo);
+    r.define_texto(" ");  // a blank: only background
+    r.move(10, 10);
+    // Opaque by default, in its parent's colour; its own colour when given.
+    QCOMPARE(janela.grab().toImage().pixelColor(11, 11), QColor(Qt::yellow));
+    r.define_cor_fundo(Qt::cyan);
+    QCOMPARE(janela.grab().toImage().pixelColor(11, 11), QColor(Qt::cyan));
+    r.define_transparente(true);
+    QCOMPARE(janela.grab().toImage().pixelColor(11, 11), QColor(Qt::yellow));
+    QSignalSpy clicado(&r, &Rotulo::clicado);
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QTest::mouseClick(&r, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(clicado.count(), 1);
+}
+
+QTEST_MAIN(tst_controles)
+#include "tst_controles.moc"
