@@ -1,0 +1,291 @@
+#include "top10/tfrmtop10.h"
+
+#include "memo/tempo.h"
+#include "plataforma/figura.h"
+#include "plataforma/imagens.h"
+#include "plataforma/painel.h"
+#include "plataforma/protege.h"
+#include "plataforma/rotulo.h"
+#include "top10/nome.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <algorithm>
+
+TRecordes recordes;
+bool exibindo_vitoria = false;
+TfrmTop10 *frmTop10 = nullptr;
+
+namespace {
+
+const QColor cor_texto(128, 0, 0);
+const QColor cor_ambar(249, 204, 68);
+const QColor cor_prata(192, 192, 192);
+
+constexpr QSize cliente_inicial(755, 349);
+constexpr QSize externo_tabelas(755, 373);
+constexpr QSize tamanho_painel(353, 281);
+constexpr int largura_resultado = 353;
+constexpr int esquerda_fechar = 136;
+
+// One column of labels: left edge, top of row 1, and whether it holds names (smaller bold
+// letters, set 5 pixels lower so they share the baseline of the bigger figures).
+struct Coluna {
+    int esquerda;
+    int topo;
+    bool nomes;
+};
+constexpr Coluna colunas[6] = {
+    {23, 115, true}, {192, 110, false}, {288, 110, false},
+    {401, 115, true}, {574, 110, false}, {678, 110, false},
+};
+constexpr int passo_linha = 20;
+
+QFont fonte(const char *familia, int pixels, bool negrito, bool italico)
+{
+    QFont f{QString::fromLatin1(familia)};
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    f.setItalic(italico);
+    return f;
+}
+
+QString texto(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
+    : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint)
+    , estado(e)
+{
+    setWindowTitle(QStringLiteral("Top 10"));
+    cria_tabelas();
+    cria_painel();
+    setFixedSize(cliente_inicial);
+    move(20, 114);
+    ajusta_filhos();
+}
+
+void TfrmTop10::cria_tabelas()
+{
+    Image1 = new Figura(this);
+    Image1->define_esticada(true);
+    liga(Image1, &Figura::clicado, this, [this] { Image1Click(); });
+
+    const QFont fonte_nome = fonte("Arial", 15, true, true);
+    const QFont fonte_numero = fonte("Arial", 21, false, true);
+    for (int c = 0; c < 6; ++c) {
+        for (int r = 0; r < 10; ++r) {
+            auto *rotulo = new Rotulo(this);
+            rotulo->setObjectName(QStringLiteral("Label%1").arg(10 * c + r + 1));
+            rotulo->define_transparente(true);
+            rotulo->define_cor(cor_texto);
+            rotulo->setFont(colunas[c].nomes ? fonte_nome : fonte_numero);
+            rotulo->move(colunas[c].esquerda, colunas[c].topo + passo_linha * r);
+            Label[std::size_t(10 * c + r)] = rotulo;
+        }
+    }
+}
+
+void TfrmTop10::cria_painel()
+{
+    const QFont fonte_painel = fonte("Arial", 16, true, true);
+
+    plmessage = new Painel(this);
+    plmessage->setObjectName(QStringLiteral("plmessage"));
+    plmessage->define_cor(cor_prata);
+    plmessage->setGeometry(QRect(QPoint(0, 0), tamanho_painel));
+
+    auto cria = [&](const char *nome, QRect onde, const QString &legenda) {
+        auto *p = new Painel(plmessage);
+        p->setObjectName(QString::fromLatin1(nome));
+        p->setGeometry(onde);
+        p->define_cor(cor_ambar);
+        p->define_cor_texto(cor_texto);
+        p->setFont(fonte_painel);
+        p->define_texto(legenda);
+        return p;
+    };
+    plaviso = cria("plaviso", {40, 16, 281, 49}, QStringLiteral("You won !"));
+    plaviso->setFont(fonte("Arial Black", 32, true, true));
+    plplacar = cria("plplacar", {48, 80, 265, 41}, QString());
+    plyoutop10 = cria("plyoutop10", {48, 144, 265, 41}, QStringLiteral("You're now in the top 10 !"));
+    plname = cria("plname", {16, 192, 321, 41}, QStringLiteral("   Enter your name:"));
+    plname->define_alinhamento(Qt::AlignLeft | Qt::AlignVCenter);
+    btnclose = cria("btnclose", {esquerda_fechar, 246, 97, 25}, QStringLiteral("Close"));
+    btnclose->define_bisel(true);
+    liga(btnclose, &Painel::clicado, this, [this] { btncloseClick(); });
+
+    edname = new QLineEdit(plname);
+    edname->setObjectName(QStringLiteral("edname"));
+    edname->setGeometry(152, 8, 161, 26);
+    edname->setMaxLength(int(maximo_nome));
+    edname->setFont(fonte_painel);
+    QPalette pal = edname->palette();
+    pal.setColor(QPalette::Base, cor_ambar);
+    pal.setColor(QPalette::Text, cor_texto);
+    edname->setPalette(pal);
+
+    plmessage->raise();
+    plmessage->hide();
+}
+
+void TfrmTop10::define_placar(const QString &t)
+{
+    plplacar->define_texto(t);
+}
+
+void TfrmTop10::liga_rotulos()
+{
+    for (int n = 1; n <= 60; ++n)
+        rotulos[std::size_t(n)] = Label[std::size_t(n - 1)];
+}
+
+void TfrmTop10::mostra_recordes()
+{
+    liga_rotulos();
+    // A failed load ends here, before any label changes.
+    le_recordes(recordes);
+    for (std::size_t r = 1; r <= 10; ++r) {
+        rotulos[r]->define_texto(texto(texto_nome(recordes.nomes_rapido[r])));
+        rotulos[10 + r]->define_texto(texto(texto_tempo(recordes.tempo_rapido[r])));
+        rotulos[20 + r]->define_texto(QString::number(recordes.pares_rapido[r]));
+        rotulos[30 + r]->define_texto(texto(texto_nome(recordes.nomes_pares[r])));
+        rotulos[40 + r]->define_texto(texto(texto_tempo(recordes.tempo_pares[r])));
+        rotulos[50 + r]->define_texto(QString::number(recordes.pares_pares[r]));
+    }
+}
+
+void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
+{
+    m_posicoes = Classificacao{};
+    le_recordes(recordes);   // an error goes up to the end-of-game handler
+    plmessage->show();
+    define_tamanho_externo({largura_resultado, 300});
+    if (!estado.modo_arcade) {
+        aplica_painel(painel_dois_jogadores(estado.pontos1, estado.pontos2));
+        return;
+    }
+    m_posicoes = classifica(recordes, pares, tempo);
+    aplica_painel(painel_um_jogador(m_posicoes));
+}
+
+void TfrmTop10::aplica_painel(const PainelResultado &p)
+{
+    plaviso->define_texto(texto(p.aviso));
+    if (!p.placar.empty())
+        plplacar->define_texto(texto(p.placar));
+    plyoutop10->setVisible(p.pede_nome);
+    plname->setVisible(p.pede_nome);
+    btnclose->move(esquerda_fechar, p.topo_fechar);
+    define_tamanho_externo({largura_resultado, p.altura});
+}
+
+void TfrmTop10::zera_recordes()
+{
+    ::zera_recordes(recordes);
+}
+
+void TfrmTop10::pega_nome()
+{
+    nome_novo = ::pega_nome(edname->text().toStdString());
+}
+
+void TfrmTop10::FormActivate()
+{
+    if (!exibindo_vitoria)
+        mostra_recordes();
+}
+
+void TfrmTop10::Image1Click()
+{
+    close();
+}
+
+void TfrmTop10::btncloseClick()
+{
+    pega_nome();
+    if (!estado.modo_arcade) {
+        close();
+        return;
+    }
+    guarda_nome(recordes, m_posicoes, nome_novo);
+    // A failed save leaves the window on the result panel, so Close can be tried again.
+    grava_recordes(recordes);
+    plmessage->hide();
+    define_tamanho_externo(externo_tabelas);
+    mostra_recordes();
+}
+
+// The layouts give outer sizes, frame included. The frame is only known once a window
+// manager has framed the window, so the size is applied again when it is shown or moved.
+void TfrmTop10::define_tamanho_externo(QSize externo)
+{
+    m_externo = externo;
+    aplica_tamanho_externo();
+}
+
+void TfrmTop10::aplica_tamanho_externo()
+{
+    if (!m_externo.isValid())
+        return;
+    const QSize margens = frameGeometry().size() - geometry().size();
+    if (isVisible() && margens != QSize(0, 0))
+        m_margens = margens;
+    const QSize cliente = m_externo - (m_margens.isValid() ? m_margens : QSize(0, 0));
+    if (cliente != size()) {
+        setFixedSize(cliente);   // a top-level window keeps its top-left corner
+        ajusta_filhos();
+    }
+}
+
+void TfrmTop10::ajusta_filhos()
+{
+    protege([this] {
+        Image1->setGeometry(rect());
+        const QSize alvo = size();
+        if (Image1->figura().deviceIndependentSize().toSize() != alvo
+            || Image1->figura().devicePixelRatio() != devicePixelRatioF())
+            Image1->define_figura(imagens::figura(QStringLiteral("top10fundo"), alvo, devicePixelRatioF()));
+        // The result panel hides the whole client area even where no frame takes its share.
+        plmessage->resize(tamanho_painel.expandedTo(alvo));
+    });
+}
+
+void TfrmTop10::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    aplica_tamanho_externo();
+    protege([this] { FormActivate(); });
+}
+
+void TfrmTop10::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    ajusta_filhos();
+}
+
+void TfrmTop10::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    // A window manager reparenting the window reports its frame through a move.
+    if (isVisible())
+        aplica_tamanho_externo();
+}
+
+void TfrmTop10::keyPressEvent(QKeyEvent *e)
+{
+    // No key stands for Close: Escape must not drop a result without its name.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
