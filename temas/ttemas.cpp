@@ -1,0 +1,263 @@
+#include "temas/ttemas.h"
+
+#include "media/toca_som.h"
+#include "plataforma/aplicacao.h"
+#include "plataforma/figura.h"
+#include "plataforma/imagens.h"
+#include "plataforma/protege.h"
+#include "plataforma/rotulo.h"
+#include "temas/catalogo.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShowEvent>
+#include <QStringList>
+#include <QTabWidget>
+
+std::int32_t tema = 0;
+std::array<QString, 163> figuras;
+Ttemas *temas = nullptr;
+
+namespace {
+
+// What the code field must hold to reveal the hidden theme when the setting
+// file gives none.
+const QString codigo_padrao = QStringLiteral("TulipaXV");
+const QString texto_aceito = QStringLiteral("ya");
+
+QString &arquivo_configuracao()
+{
+    static QString caminho;
+    return caminho;
+}
+
+// One row per tab sheet, in the order of the tabs.
+struct Aba
+{
+    QWidget *Ttemas::*folha;
+    Rotulo *Ttemas::*titulo;
+    const char *legenda;
+    const char *cabecalho;
+    int x, y;
+    std::int32_t base;
+};
+
+const Aba abas[] = {
+    {&Ttemas::Tabdefault, &Ttemas::lbldefault, "Default", "Default theme", 112, 32, tema_padrao},
+    {&Ttemas::tabquen417, &Ttemas::lblquen417, "Quen417", "Quen417", 120, 32, tema_quen417},
+    {&Ttemas::tabletras, &Ttemas::lblAlfa, "Letters", "Alphabet theme", 112, 32, tema_letras},
+    {&Ttemas::tabcorforma, &Ttemas::lblcolor, "Colors", "Colors & Shapes", 112, 32, tema_cores},
+    {&Ttemas::tabpaises, &Ttemas::lblpaises, "Countries", "Some countries of the World", 91, 33,
+     tema_paises},
+    {&Ttemas::tabmisc1, &Ttemas::lblmisc, "Misc1", "Miscelaneous theme 1", 112, 32, tema_misc1},
+};
+constexpr int indice_quen417 = 1;
+
+// The order in which a choice looks for the showing sheet (rows of abas):
+// Quen417, Letters, Colors, Countries, Default, Misc1.
+constexpr int ordem_escolha[] = {1, 2, 3, 4, 0, 5};
+
+constexpr int colunas[] = {8, 96, 184, 272, 360, 456};
+constexpr int linhas[] = {8, 88, 168, 248, 328};
+constexpr int faces_por_tema = 27;
+
+// Grid cell of face k of a theme: the heading takes columns 2 to 4 of row 1.
+QPoint posicao_face(int k)
+{
+    if (k == 0)
+        return {colunas[0], linhas[0]};
+    if (k <= 2)
+        return {colunas[3 + k], linhas[0]};
+    return {colunas[(k - 3) % 6], linhas[1 + (k - 3) / 6]};
+}
+
+// Size of a face before its picture is loaded (it is then sized to the
+// picture): the hidden theme's f02..f27 are one pixel wider.
+QSize tamanho_face(int slot)
+{
+    return (slot >= 1 && slot <= 26) ? QSize(81, 70) : QSize(80, 70);
+}
+
+QFont fonte(int pixels, bool negrito)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+} // namespace
+
+Ttemas::Ttemas(QWidget *pai)
+    : QDialog(pai)
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Pick a theme !"));
+    setFixedSize(576, 525);
+    setFont(fonte(11, false));
+
+    tabMaster = new QTabWidget(this);
+    tabMaster->setGeometry(8, 8, 561, 465);
+    tabMaster->setFont(fonte(19, true));
+    QPalette paleta = tabMaster->palette();
+    paleta.setColor(QPalette::WindowText, Qt::black);
+    tabMaster->setPalette(paleta);
+    tabMaster->setToolTip(QStringLiteral("To chose a theme let the tab visible and click the button."));
+    tabMaster->setUsesScrollButtons(false);
+
+    for (const Aba &a : abas) {
+        QWidget *folha = new QWidget;
+        this->*a.folha = folha;
+        tabMaster->addTab(folha, QString::fromLatin1(a.legenda));
+        monta_aba(folha, this->*a.titulo, QString::fromLatin1(a.cabecalho), a.x, a.y, a.base);
+    }
+    tabMaster->setTabVisible(indice_quen417, false);
+    tabMaster->setCurrentWidget(Tabdefault);
+    // Connected only now: adding the tabs must not load any face.
+    liga(tabMaster, &QTabWidget::currentChanged, this,
+         [this] { carrega_faces(tabMaster->currentWidget()); });
+
+    btnfecha = new QPushButton(QStringLiteral("Chose && Close"), this);
+    btnfecha->setGeometry(8, 480, 561, 38);
+    btnfecha->setFont(fonte(19, false));
+    btnfecha->setToolTip(QStringLiteral("Click here to chose the current visible theme."));
+    liga(btnfecha, &QPushButton::clicked, this, [this] { btnfechaClick(); });
+
+    // The field sits on the right end of the button and looks like part of it.
+    senha = new QLineEdit(this);
+    senha->setGeometry(464, 488, 97, 21);
+    paleta = senha->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+    senha->setPalette(paleta);
+    senha->setToolTip(QStringLiteral("Do U wanna play with quen417 ?"));
+    senha->raise();
+
+    setTabOrder(btnfecha, tabMaster);
+    setTabOrder(tabMaster, senha);
+    btnfecha->setFocus();
+
+    FormCreate();
+}
+
+void Ttemas::FormCreate()
+{
+    for (int slot = 0; slot < int(figuras.size()); ++slot)
+        figuras[std::size_t(slot)] = QString::fromStdString(nome_face(slot));
+}
+
+void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base)
+{
+    titulo = new Rotulo(aba);
+    titulo->setFont(fonte(19, true));
+    titulo->define_cor(Qt::red);
+    titulo->define_transparente(true);
+    titulo->define_texto(texto);
+    titulo->move(x, y);
+
+    for (int k = 0; k < faces_por_tema; ++k) {
+        const int slot = slot_face(base, k);
+        Figura *f = new Figura(aba);
+        f->setObjectName(QString::fromStdString(nome_face(slot)));
+        f->setGeometry(QRect(posicao_face(k), tamanho_face(slot)));
+        faces[std::size_t(slot)] = f;
+    }
+}
+
+// Faces are loaded per tab when the tab is first shown, from the cache that
+// prepara_faces() fills ahead of time; again when the screen's pixel ratio changed.
+void Ttemas::carrega_faces(QWidget *aba)
+{
+    if (!aba)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    for (Figura *f : faces) {
+        if (!f || f->parentWidget() != aba)
+            continue;
+        if (!f->figura().isNull() && qFuzzyCompare(f->figura().devicePixelRatio(), dpr))
+            continue;
+        f->define_figura(imagens::figura(f->objectName(), QSize(), dpr));
+    }
+}
+
+void Ttemas::prepara_faces()
+{
+    QStringList nomes;
+    QWidget *primeira = tabMaster->currentWidget();
+    for (const Figura *f : faces)
+        if (f && f->parentWidget() == primeira)
+            nomes.append(f->objectName());
+    for (const Figura *f : faces)
+        if (f && f->parentWidget() != primeira)
+            nomes.append(f->objectName());
+    imagens::prepara_em_segundo_plano(nomes, devicePixelRatioF());
+}
+
+void Ttemas::define_arquivo_configuracao(const QString &caminho)
+{
+    arquivo_configuracao() = caminho;
+}
+
+// The code is read at each try, so an edited setting file counts at once.
+// It is only ever compared: never shown, never written anywhere.
+bool Ttemas::codigo_aceito(const QString &texto) const
+{
+    QString caminho = arquivo_configuracao();
+    if (caminho.isEmpty())
+        caminho = QDir(Aplicacao::diretorio_midia()).filePath(QStringLiteral("twinfold.ini"));
+    QString codigo;
+    const QSettings ajustes(caminho, QSettings::IniFormat);
+    const QVariant valor = ajustes.value(QStringLiteral("access_code"));
+    // An unquoted value with commas reads back as a list: take it as written.
+    if (valor.typeId() == QMetaType::QStringList)
+        codigo = valor.toStringList().join(QLatin1Char(','));
+    else
+        codigo = valor.toString();
+    // An empty code would make the empty field reveal the theme: ignore it.
+    if (codigo.isEmpty())
+        codigo = codigo_padrao;
+    return texto == codigo;
+}
+
+void Ttemas::btnfechaClick()
+{
+    const QString texto = senha->text();
+    if (codigo_aceito(texto)) {
+        toca_som("alarme.wav");
+        tabMaster->setTabVisible(indice_quen417, true);
+        tabMaster->setCurrentWidget(tabquen417);
+        senha->setEnabled(false);
+        senha->setText(texto_aceito);
+        return;
+    }
+    QWidget *mostrada = tabMaster->currentWidget();
+    for (int i : ordem_escolha) {
+        if (this->*abas[i].folha == mostrada) {
+            tema = abas[i].base;
+            break;
+        }
+    }
+    accept();
+}
+
+void Ttemas::centraliza()
+{
+    if (const QScreen *tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void Ttemas::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;  // the window coming back from minimised, not an opening
+    protege([this] {
+        centraliza();
+        carrega_faces(tabMaster->currentWidget());
+    });
+}

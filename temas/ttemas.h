@@ -1,0 +1,62 @@
+#pragma once
+// The theme picker: one tab of 27 faces per theme, the button that chooses
+// the showing tab's theme, and the code field that reveals the hidden theme.
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class Figura;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+class QTabWidget;
+class Rotulo;
+
+// Base slot of the current theme. 0 until start-up sets the Default theme.
+extern std::int32_t tema;
+// Face picture name of every slot ("f01" .. "f162"; "" for slot 54).
+// The face of a card is figuras[tema + pair value].
+extern std::array<QString, 163> figuras;
+
+class Ttemas : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Ttemas(QWidget *pai = nullptr);
+
+    QTabWidget *tabMaster;
+    // Sheets in the order of their tabs; tabquen417 is index 1.
+    QWidget *Tabdefault, *tabquen417, *tabletras, *tabcorforma, *tabpaises, *tabmisc1;
+    Rotulo *lbldefault, *lblquen417, *lblAlfa, *lblcolor, *lblpaises, *lblmisc;
+    // Face controls by slot, each named after its face (nullptr for slot 54).
+    std::array<Figura *, 163> faces{};
+    QPushButton *btnfecha;
+    QLineEdit *senha;  // the main window's maintenance keys read senha->text()
+
+    // Accepts the access code or chooses the showing tab's theme and closes.
+    void btnfechaClick();
+
+    // Renders the 162 faces into the picture cache in idle slices, the
+    // showing tab's first. The main window calls it once after its first
+    // frame, so the first opening of the picker finds its faces ready.
+    // Returns at once; without it the faces are rendered tab by tab as the
+    // tabs are first shown.
+    void prepara_faces();
+
+    // Setting file holding access_code. Empty (the default) means
+    // "twinfold.ini" beside the executable. For tests.
+    static void define_arquivo_configuracao(const QString &caminho);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void FormCreate();
+    void monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base);
+    void carrega_faces(QWidget *aba);
+    bool codigo_aceito(const QString &texto) const;
+    void centraliza();
+};
+
+extern Ttemas *temas;

@@ -1,0 +1,334 @@
+// The theme picker: the face table, the faces in their grid, choosing a theme,
+// the access code and its setting file, and what lasts between openings.
+#include "media/toca_som.h"
+#include "plataforma/aplicacao.h"
+#include "plataforma/figura.h"
+#include "plataforma/imagens.h"
+#include "plataforma/rotulo.h"
+#include "temas/catalogo.h"
+#include "temas/ttemas.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class tst_temas : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir pasta;
+
+    // Points the picker at a setting file; nullopt: no file at all.
+    void usa_configuracao(const std::optional<QByteArray> &conteudo)
+    {
+        const QString caminho = pasta.filePath(QStringLiteral("twinfold.ini"));
+        QFile::remove(caminho);
+        if (conteudo) {
+            QFile f(caminho);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(*conteudo);
+        }
+        Ttemas::define_arquivo_configuracao(caminho);
+    }
+
+    // Opens the picker modally and runs `passo` inside its loop. Returns
+    // whether the window was still open after it; an open window is then
+    // closed by its close box so the loop ends.
+    static bool abre_e(const std::function<void()> &passo)
+    {
+        bool aberta = false;
+        QTimer::singleShot(0, temas, [&] {
+            passo();
+            aberta = temas->isVisible();
+            if (aberta)
+                temas->close();
+        });
+        temas->exec();
+        return aberta;
+    }
+
+    static void clica_fecha() { QTest::mouseClick(temas->btnfecha, Qt::LeftButton); }
+
+    static void digita(const QString &texto)
+    {
+        temas->senha->clear();
+        QTest::keyClicks(temas->senha, texto);
+    }
+
+    static QString nome_som() { return QFileInfo(som_atual()).fileName(); }
+
+private slots:
+    void initTestCase()
+    {
+        Aplicacao::prepara_fontes();
+        QVERIFY(pasta.isValid());
+    }
+
+    void init()
+    {
+        usa_configuracao(std::nullopt);
+        figuras.fill(QString());
+        tema = tema_padrao;
+        temas = new Ttemas;
+        toca_som("nenhum_som.wav");  // leaves the player with no current cue
+    }
+
+    void cleanup()
+    {
+        delete temas;
+        temas = nullptr;
+        Ttemas::define_arquivo_configuracao(QString());
+    }
+
+    // Runs first, while the picture cache is still empty.
+    void criacao_nao_desenha_e_aquecimento_prepara_tudo()
+    {
+        const qreal dpr = temas->devicePixelRatioF();
+        for (int slot = 0; slot < total_slots; ++slot)
+            if (!figuras[slot].isEmpty())
+                QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr),
+                         qPrintable(figuras[slot] + " was rendered while the window was made"));
+        temas->prepara_faces();
+        // The tab shown at the first opening is warmed up first: stepping
+        // the loop one pass at a time, its last face is ready before Misc1's.
+        QDeadlineTimer limite(5000);
+        while (!imagens::preparada(QStringLiteral("f135"), QSize(), dpr) && !limite.hasExpired())
+            QCoreApplication::processEvents();
+        QVERIFY(imagens::preparada(QStringLiteral("f135"), QSize(), dpr));
+        QVERIFY(!imagens::preparada(QStringLiteral("f162"), QSize(), dpr));
+        for (int slot = 0; slot < total_slots; ++slot)
+            if (!figuras[slot].isEmpty())
+                QTRY_VERIFY2(imagens::preparada(figuras[slot], QSize(), dpr),
+                             qPrintable(figuras[slot]));
+    }
+
+    void tabela_de_faces_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("hidden first") << 0 << "f01";
+        QTest::newRow("hidden last") << 26 << "f27";
+        QTest::newRow("letter A") << 27 << "f28";
+        QTest::newRow("letter Z") << 52 << "f53";
+        QTest::newRow("emblem") << 53 << "f54";
+        QTest::newRow("unused slot") << 54 << "";
+        QTest::newRow("blue circle") << 55 << "f55";
+        QTest::newRow("Brazil") << 82 << "f82";
+        QTest::newRow("Default first") << 109 << "f109";
+        QTest::newRow("last slot") << 162 << "f162";
+    }
+    void tabela_de_faces()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, nome);
+        QCOMPARE(figuras[slot], nome);
+        if (!nome.isEmpty())
+            QCOMPARE(temas->faces[slot]->objectName(), nome);
+        else
+            QVERIFY(!temas->faces[slot]);
+    }
+
+    void faces_na_grade_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("aba");
+        QTest::addColumn<QPoint>("posicao");
+        QTest::newRow("A") << "f28" << 2 << QPoint(8, 8);
+        QTest::newRow("B") << "f29" << 2 << QPoint(360, 8);
+        QTest::newRow("C") << "f30" << 2 << QPoint(456, 8);
+        QTest::newRow("D") << "f31" << 2 << QPoint(8, 88);
+        QTest::newRow("I") << "f36" << 2 << QPoint(456, 88);
+        QTest::newRow("J") << "f37" << 2 << QPoint(8, 168);
+        QTest::newRow("V") << "f49" << 2 << QPoint(8, 328);
+        QTest::newRow("Z") << "f53" << 2 << QPoint(360, 328);
+        QTest::newRow("emblem") << "f54" << 2 << QPoint(456, 328);
+        QTest::newRow("hidden k=0") << "f01" << 1 << QPoint(8, 8);
+        QTest::newRow("hidden k=13") << "f14" << 1 << QPoint(360, 168);
+        QTest::newRow("Default k=0") << "f109" << 0 << QPoint(8, 8);
+        QTest::newRow("Colors k=26") << "f81" << 3 << QPoint(456, 328);
+        QTest::newRow("Countries k=2") << "f84" << 4 << QPoint(456, 8);
+        QTest::newRow("Misc1 last") << "f162" << 5 << QPoint(456, 328);
+    }
+    void faces_na_grade()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, aba);
+        QFETCH(QPoint, posicao);
+        const Figura *f = temas->findChild<Figura *>(nome);
+        QVERIFY(f);
+        QCOMPARE(f->parentWidget(), temas->tabMaster->widget(aba));
+        QCOMPARE(f->pos(), posicao);
+        QCOMPARE(f->size(), imagens::tamanho_natural(nome));
+    }
+
+    // On every sheet: 27 faces, none overlapping another or the heading,
+    // all inside the sheet, and each drawn once its tab has been shown.
+    void cada_aba_mostra_suas_faces()
+    {
+        temas->show();
+        for (int i = 0; i < temas->tabMaster->count(); ++i) {
+            QWidget *folha = temas->tabMaster->widget(i);
+            temas->tabMaster->setCurrentWidget(folha);
+            const QList<Figura *> fs = folha->findChildren<Figura *>();
+            QCOMPARE(fs.size(), 27);
+            const Rotulo *titulo = folha->findChild<Rotulo *>();
+            QVERIFY(titulo);
+            QCOMPARE(titulo->font().pixelSize(), 19);
+            for (const Figura *f : fs) {
+                QVERIFY2(!f->figura().isNull(), qPrintable(f->objectName()));
+                QVERIFY2(folha->rect().contains(f->geometry()), qPrintable(f->objectName()));
+                QVERIFY2(!f->geometry().intersects(titulo->geometry()), qPrintable(f->objectName()));
+                for (const Figura *g : fs)
+                    QVERIFY(f == g || !f->geometry().intersects(g->geometry()));
+            }
+        }
+        temas->close();
+    }
+
+    void primeira_abertura_escolhe_padrao()
+    {
+        tema = tema_cores;
+        QCOMPARE(temas->tabMaster->currentWidget(), temas->Tabdefault);
+        QVERIFY(!temas->tabMaster->isTabVisible(1));
+        QCOMPARE(temas->tabMaster->widget(1), temas->tabquen417);
+        bool desenhada = false;
+        QVERIFY(!abre_e([&] {
+            desenhada = !temas->faces[tema_padrao]->figura().isNull();
+            clica_fecha();
+        }));
+        QVERIFY(desenhada);
+        QCOMPARE(tema, tema_padrao);
+        QCOMPARE(temas->result(), int(QDialog::Accepted));
+    }
+
+    // Anything but the exact code is a choice of the showing tab; the text
+    // stays, nothing is revealed. "ya" typed by hand is one such text.
+    void texto_que_nao_e_o_codigo_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("other case") << "tulipaXV";
+        QTest::newRow("last letter case") << "TulipaXv";
+        QTest::newRow("blank before") << " TulipaXV";
+        QTest::newRow("blank after") << "TulipaXV ";
+        QTest::newRow("cut short") << "TulipaX";
+        QTest::newRow("ya by hand") << "ya";
+    }
+    void texto_que_nao_e_o_codigo()
+    {
+        QFETCH(QString, texto);
+        QVERIFY(!abre_e([&] {
+            temas->tabMaster->setCurrentWidget(temas->tabcorforma);
+            digita(texto);
+            clica_fecha();
+        }));
+        QCOMPARE(tema, tema_cores);
+        QCOMPARE(temas->senha->text(), texto);
+        QVERIFY(temas->senha->isEnabled());
+        QVERIFY(!temas->tabMaster->isTabVisible(1));
+        QVERIFY(nome_som().isEmpty());
+    }
+
+    void codigo_aceito_revela_e_depois_escolhe()
+    {
+        tema = tema_paises;
+        QVERIFY(abre_e([&] {
+            temas->tabMaster->setCurrentWidget(temas->tabcorforma);
+            digita(QStringLiteral("TulipaXV"));
+            clica_fecha();
+        }));
+        QCOMPARE(nome_som(), QStringLiteral("alarme.wav"));
+        QCOMPARE(tema, tema_paises);
+        QVERIFY(temas->tabMaster->isTabVisible(1));
+        QCOMPARE(temas->tabMaster->currentIndex(), 1);
+        QCOMPARE(temas->tabMaster->tabText(1), QStringLiteral("Quen417"));
+        QVERIFY(!temas->senha->isEnabled());
+        QCOMPARE(temas->senha->text(), QStringLiteral("ya"));
+
+        // The next opening shows the hidden sheet with its faces; the button chooses it.
+        bool desenhada = false;
+        QVERIFY(!abre_e([&] {
+            desenhada = !temas->faces[tema_quen417]->figura().isNull();
+            clica_fecha();
+        }));
+        QVERIFY(desenhada);
+        QCOMPARE(tema, tema_quen417);
+
+        // Every later opening keeps the hidden tab and the field; other tabs work as before.
+        QVERIFY(!abre_e([&] {
+            QVERIFY(temas->tabMaster->isTabVisible(1));
+            QVERIFY(!temas->senha->isEnabled());
+            QCOMPARE(temas->senha->text(), QStringLiteral("ya"));
+            temas->tabMaster->setCurrentWidget(temas->tabletras);
+            clica_fecha();
+        }));
+        QCOMPARE(tema, tema_letras);
+    }
+
+    void caixa_de_fechar_mantem_tema_e_aba()
+    {
+        tema = tema_misc1;
+        QVERIFY(abre_e([&] {
+            temas->tabMaster->setCurrentWidget(temas->tabpaises);
+            digita(QStringLiteral("abc"));
+        }));
+        QCOMPARE(temas->result(), int(QDialog::Rejected));
+        QCOMPARE(tema, tema_misc1);
+        // Reopened as left: Countries showing, the text still there.
+        QVERIFY(!abre_e([&] {
+            QCOMPARE(temas->tabMaster->currentWidget(), temas->tabpaises);
+            QCOMPARE(temas->senha->text(), QStringLiteral("abc"));
+            clica_fecha();
+        }));
+        QCOMPARE(tema, tema_paises);
+    }
+
+    void codigo_do_arquivo_de_configuracao_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("arquivo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        const std::optional<QByteArray> nenhum;
+        QTest::newRow("no file: default") << nenhum << "TulipaXV" << true;
+        QTest::newRow("set: own code") << std::optional(QByteArray("access_code=Girassol7\n"))
+                                       << "Girassol7" << true;
+        QTest::newRow("set: default refused")
+            << std::optional(QByteArray("access_code=Girassol7\n")) << "TulipaXV" << false;
+        QTest::newRow("set: case counts")
+            << std::optional(QByteArray("[General]\naccess_code=Girassol7\n")) << "girassol7"
+            << false;
+        QTest::newRow("other keys only") << std::optional(QByteArray("[General]\nfoo=bar\n"))
+                                         << "TulipaXV" << true;
+        QTest::newRow("empty code ignored") << std::optional(QByteArray("access_code=\n")) << ""
+                                            << false;
+        QTest::newRow("empty code: default")
+            << std::optional(QByteArray("access_code=\n")) << "TulipaXV" << true;
+        QTest::newRow("comma kept") << std::optional(QByteArray("access_code=a,b\n")) << "a,b"
+                                    << true;
+    }
+    void codigo_do_arquivo_de_configuracao()
+    {
+        QFETCH(std::optional<QByteArray>, arquivo);
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        usa_configuracao(arquivo);
+        tema = tema_misc1;
+        const bool aberta = abre_e([&] {
+            digita(texto);
+            clica_fecha();
+        });
+        QCOMPARE(aberta, aceito);
+        QCOMPARE(temas->tabMaster->isTabVisible(1), aceito);
+        QCOMPARE(tema, aceito ? tema_misc1 : tema_padrao);
+    }
+};
+
+QTEST_MAIN(tst_temas)
+#include "tst_temas.moc"
