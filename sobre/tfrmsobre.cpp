@@ -1,0 +1,146 @@
+#include "sobre/tfrmsobre.h"
+
+#include "media/midia.h"
+#include "media/toca_som.h"
+#include "memo/jogo.h"
+#include "plataforma/animacao.h"
+#include "plataforma/aplicacao.h"
+#include "plataforma/figura.h"
+#include "plataforma/imagens.h"
+#include "plataforma/protege.h"
+#include "plataforma/rotulo.h"
+#include "plataforma/temporizador.h"
+
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+
+TFrmSobre *FrmSobre = nullptr;
+
+namespace {
+
+QString &diretorio_teste()
+{
+    static QString d;
+    return d;
+}
+
+// Rebuilt at every activation, so the window always plays what lies beside
+// the executable now.
+QString caminho_animacao(const char *arquivo)
+{
+    const QString dir = diretorio_teste().isEmpty() ? Aplicacao::diretorio_midia()
+                                                    : diretorio_teste();
+    return QString::fromStdString(caminho_midia(dir.toStdString(), arquivo));
+}
+
+QFont fonte(int pixels, bool negrito)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    return f;
+}
+
+} // namespace
+
+TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
+    : QDialog(pai), estado(estado)
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("About quen417 Twinfold"));
+    setFixedSize(545, 314);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::black);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+
+    // Its picture is loaded at the first showing, at the screen's pixel ratio.
+    imgmemoria = new Figura(this);
+    imgmemoria->setGeometry(14, 8, 516, 272);
+
+    Label5 = new Rotulo(this);
+    Label5->setFont(fonte(19, true));
+    Label5->define_cor(QColor(0x80, 0x80, 0x00));
+    Label5->define_transparente(true);
+    Label5->define_texto(QStringLiteral("Close"));
+    Label5->move(248, 280);
+    liga(Label5, &Rotulo::clicado, this, [this] { Label5Click(); });
+
+    Label1 = new Rotulo(this);
+    Label1->setFont(fonte(32, false));
+    Label1->define_cor(QColor(0x80, 0x00, 0x00));
+    Label1->define_texto(QStringLiteral("-"));
+    Label1->move(528, 272);
+    liga(Label1, &Rotulo::clicado, this, [this] { Label1Click(); });
+
+    // Over the empty upper left part of the picture, drawn opaquely.
+    Animate1 = new Animacao(this);
+    Animate1->setGeometry(56, 24, 133, 70);
+    Animate2 = new Animacao(this);
+    Animate2->setGeometry(56, 96, 133, 29);
+    Animate2->hide();
+
+    Timer = new Temporizador(this);
+    Timer->define_intervalo(1000);
+    Timer->define_acao([this] { TimerTimer(); });
+}
+
+void TFrmSobre::define_diretorio_midia(const QString &diretorio)
+{
+    diretorio_teste() = diretorio;
+}
+
+void TFrmSobre::FormActivate()
+{
+    Animate1->define_arquivo(caminho_animacao("quen417peq.avi"));
+    Animate2->define_arquivo(caminho_animacao("tramboli.avi"));
+    Animate2->hide();
+    Animate1->toca(1, 9, 1);
+    toca_som("explosao.wav");
+    Timer->define_ligado(true);
+}
+
+void TFrmSobre::TimerTimer()
+{
+    Timer->define_ligado(false);
+    toca_som("tramboli.wav");
+    Animate2->show();
+    Animate2->toca(1, 5, 1);
+}
+
+void TFrmSobre::Label5Click()
+{
+    close();
+}
+
+void TFrmSobre::Label1Click()
+{
+    toca_som("vira.wav");
+    estado.chave_manutencao = true;
+}
+
+void TFrmSobre::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;  // back from minimised: not an opening
+    protege([this] {
+        if (const QScreen *tela = screen()) {
+            const QRect area = tela->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        imgmemoria->define_figura(imagens::figura(QStringLiteral("sobre"), QSize(),
+                                                  devicePixelRatioF()));
+    });
+    // Activation follows the showing, so an error box opens over the window.
+    QPointer<TFrmSobre> eu(this);
+    QMetaObject::invokeMethod(
+        this,
+        [eu] {
+            if (eu && eu->isVisible())
+                protege([&] { eu->FormActivate(); });
+        },
+        Qt::QueuedConnection);
+}
