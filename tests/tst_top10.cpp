@@ -1,0 +1,663 @@
+// The Top 10 window: the tables filled from the file, the result panel after a game, name
+// entry and save, and the score-file errors as the player sees them.
+#include "plataforma/aplicacao.h"
+#include "plataforma/caixas.h"
+#include "plataforma/figura.h"
+#include "plataforma/painel.h"
+#include "plataforma/rotulo.h"
+#include "top10/tfrmtop10.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+using Bytes = std::vector<std::uint8_t>;
+Q_DECLARE_METATYPE(Bytes)
+
+namespace {
+
+Bytes le_arquivo(const char *caminho)
+{
+    std::ifstream f(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void escreve_arquivo(const char *caminho, const Bytes &bytes)
+{
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void escreve_recordes(const TRecordes &r)
+{
+    const BytesRecordes b = serializa(r);
+    escreve_arquivo("top10.dat", Bytes(b.begin(), b.end()));
+}
+
+NomeRecorde nome(const char *texto)
+{
+    NomeRecorde n{};
+    std::memcpy(n.data(), texto, std::min<std::size_t>(n.size(), std::strlen(texto)));
+    return n;
+}
+
+// Fastest table: times 100..1000; fewest table: attempts 10..100. Every name slot is full
+// (no NUL), so a stored name shows which bytes it overwrote and which it left.
+TRecordes tabelas_escalonadas()
+{
+    TRecordes r;
+    for (std::size_t i = 0; i <= 10; ++i) {
+        const char c = char('a' + i);   // entry 0 'a', row 1 'b', ... row 10 'k'
+        r.nomes_rapido[i] = nome(std::string(16, c).c_str());
+        r.nomes_pares[i] = nome(std::string(16, char(c - 'a' + 'A')).c_str());
+        r.tempo_rapido[i] = std::int32_t(100 * i);
+        r.pares_rapido[i] = std::int32_t(500 + i);
+        r.pares_pares[i] = std::int32_t(10 * i);
+        r.tempo_pares[i] = std::int32_t(7000 + i);
+    }
+    return r;
+}
+
+std::int32_t inteiro_em(const Bytes &b, std::size_t deslocamento)
+{
+    std::uint32_t u = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        u |= std::uint32_t(b[deslocamento + k]) << (8 * k);
+    return std::int32_t(u);
+}
+
+Bytes trecho(const Bytes &b, std::size_t inicio, std::size_t n)
+{
+    return Bytes(b.begin() + std::ptrdiff_t(inicio), b.begin() + std::ptrdiff_t(inicio + n));
+}
+
+// File offsets of the arrays.
+constexpr std::size_t nomes_rapido_em = 0, pares_rapido_em = 176, tempo_rapido_em = 220;
+constexpr std::size_t nomes_pares_em = 264, pares_pares_em = 440, tempo_pares_em = 484;
+
+} // namespace
+
+class tst_top10 : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString dir_original;
+    EstadoJogo estado;
+    std::unique_ptr<TfrmTop10> janela;
+    QStringList mensagens;
+
+    QString rotulo(int n) const { return janela->Label[std::size_t(n - 1)]->texto(); }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void janela_ao_criar();
+    void colunas_data();
+    void colunas();
+    void tabela_preenchida_do_arquivo();
+    void sem_arquivo_mostra_as_linhas_padrao();
+    void leitura_que_falha_mantem_os_rotulos();
+    void painel_resultado_data();
+    void painel_resultado();
+    void um_jogador_depois_de_dois_jogadores();
+    void leitura_que_falha_nao_toca_no_painel();
+    void fechar_guarda_o_nome_data();
+    void fechar_guarda_o_nome();
+    void fechar_sem_linha_grava_as_tabelas_lidas();
+    void fechar_em_dois_jogadores_nao_grava();
+    void gravacao_que_falha_mantem_o_painel();
+    void nova_exibicao_com_vitoria_nao_recarrega();
+    void clique_no_fundo_fecha_a_tabela();
+};
+
+void tst_top10::initTestCase()
+{
+    Aplicacao::prepara_fontes();
+    QVERIFY(dir.isValid());
+    dir_original = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+}
+
+void tst_top10::cleanupTestCase()
+{
+    QDir::setCurrent(dir_original);
+}
+
+void tst_top10::init()
+{
+    QFile::remove("top10.dat");
+    estado = EstadoJogo{};
+    estado.modo_arcade = true;
+    recordes = TRecordes{};
+    exibindo_vitoria = false;
+    mensagens.clear();
+    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
+        mensagens << p.texto;
+        return std::nullopt;
+    });
+    janela = std::make_unique<TfrmTop10>(estado);
+    frmTop10 = janela.get();
+}
+
+void tst_top10::cleanup()
+{
+    frmTop10 = nullptr;
+    janela.reset();
+    responde_caixas({});
+    exibindo_vitoria = false;
+    QDir(dir.path()).rmdir("top10.dat.tmp");
+}
+
+void tst_top10::janela_ao_criar()
+{
+    QCOMPARE(janela->windowTitle(), QStringLiteral("Top 10"));
+    QCOMPARE(janela->size(), QSize(755, 349));
+    QCOMPARE(janela->pos(), QPoint(20, 114));
+    QVERIFY(janela->windowFlags() & Qt::Tool);
+    QVERIFY(!(janela->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(janela->Image1->geometry(), QRect(0, 0, 755, 349));
+    QVERIFY(janela->Image1->esticada());
+    QVERIFY(!janela->Image1->figura().isNull());
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(janela->edname->maxLength(), 13);
+    for (int n = 1; n <= 60; ++n)
+        QVERIFY(rotulo(n).isEmpty());
+
+    // The result panel: positions, colours, fonts.
+    QCOMPARE(janela->plmessage->cor(), QColor(192, 192, 192));
+    const struct { Painel *p; QRect onde; } paineis[] = {
+        {janela->plaviso, {40, 16, 281, 49}},   {janela->plplacar, {48, 80, 265, 41}},
+        {janela->plyoutop10, {48, 144, 265, 41}}, {janela->plname, {16, 192, 321, 41}},
+        {janela->btnclose, {136, 246, 97, 25}},
+    };
+    for (const auto &p : paineis) {
+        QCOMPARE(p.p->parentWidget(), janela->plmessage);
+        QCOMPARE(p.p->geometry(), p.onde);
+        QCOMPARE(p.p->cor(), QColor(249, 204, 68));
+        QVERIFY(p.p->font().bold() && p.p->font().italic());
+        QCOMPARE(p.p->font().pixelSize(), p.p == janela->plaviso ? 32 : 16);
+    }
+    QCOMPARE(janela->plaviso->font().family(), QStringLiteral("Arial Black"));
+    QVERIFY(janela->btnclose->bisel());
+    QVERIFY(!janela->plaviso->bisel());
+    QCOMPARE(janela->plname->texto(), QStringLiteral("   Enter your name:"));
+    QCOMPARE(janela->edname->parentWidget(), janela->plname);
+    QCOMPARE(janela->edname->geometry(), QRect(152, 8, 161, 26));
+}
+
+void tst_top10::colunas_data()
+{
+    QTest::addColumn<int>("primeiro");
+    QTest::addColumn<int>("esquerda");
+    QTest::addColumn<int>("topo");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("negrito");
+    QTest::newRow("names, fastest") << 1 << 23 << 115 << 15 << true;
+    QTest::newRow("times, fastest") << 11 << 192 << 110 << 21 << false;
+    QTest::newRow("attempts, fastest") << 21 << 288 << 110 << 21 << false;
+    QTest::newRow("names, fewest") << 31 << 401 << 115 << 15 << true;
+    QTest::newRow("times, fewest") << 41 << 574 << 110 << 21 << false;
+    QTest::newRow("attempts, fewest") << 51 << 678 << 110 << 21 << false;
+}
+
+void tst_top10::colunas()
+{
+    QFETCH(int, primeiro);
+    QFETCH(int, esquerda);
+    QFETCH(int, topo);
+    QFETCH(int, pixels);
+    QFETCH(bool, negrito);
+    escreve_recordes(tabelas_escalonadas());
+    janela->mostra_recordes();
+    for (int r = 0; r < 10; ++r) {
+        const Rotulo *l = janela->Label[std::size_t(primeiro - 1 + r)];
+        QCOMPARE(l->objectName(), QStringLiteral("Label%1").arg(primeiro + r));
+        // Filled labels keep their left edge and grow to their text.
+        QCOMPARE(l->pos(), QPoint(esquerda, topo + 20 * r));
+        QVERIFY(l->width() > 0);
+        QVERIFY(l->transparente());
+        QCOMPARE(l->font().pixelSize(), pixels);
+        QCOMPARE(l->font().bold(), negrito);
+        QVERIFY(l->font().italic());
+        QCOMPARE(l->font().family(), QStringLiteral("Arial"));
+        // Above the background picture, below the result panel.
+        QCOMPARE(l->parentWidget(), janela.get());
+    }
+    const QObjectList filhos = janela->children();
+    QVERIFY(filhos.indexOf(janela->Image1) < filhos.indexOf(janela->Label[std::size_t(primeiro - 1)]));
+    QVERIFY(filhos.indexOf(janela->Label[std::size_t(primeiro - 1)]) < filhos.indexOf(janela->plmessage));
+}
+
+void tst_top10::tabela_preenchida_do_arquivo()
+{
+    TRecordes r = tabelas_escalonadas();
+    const std::int32_t tempos[] = {59, 105, 1340, 12345};
+    for (std::size_t i = 0; i < 4; ++i) {
+        r.tempo_rapido[i + 1] = tempos[i];
+        r.tempo_pares[i + 1] = tempos[3 - i];
+    }
+    r.nomes_rapido[1] = nome(" Ana");                 // typed by a player: leading space
+    r.nomes_rapido[2] = nome("ABCDEFGHIJKLMNOP");     // no NUL: all 16 characters
+    r.nomes_pares[1] = nome(" Jos\xe9");              // Windows-1252
+    r.pares_rapido[7] = -3;
+    r.pares_pares[8] = 123456;
+    escreve_recordes(r);
+
+    janela->show();   // the activation fills the tables
+    QVERIFY(mensagens.isEmpty());
+
+    QCOMPARE(rotulo(1), QStringLiteral(" Ana"));
+    QCOMPARE(rotulo(2), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    QCOMPARE(rotulo(31), QString::fromUtf8(" José"));
+    QCOMPARE(rotulo(10), QStringLiteral("kkkkkkkkkkkkkkkk"));
+    QCOMPARE(rotulo(40), QStringLiteral("KKKKKKKKKKKKKKKK"));
+    const char *textos[] = {"0:59", "1:05", "13:40", "123:45"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(rotulo(11 + i), QString::fromLatin1(textos[i]));
+        QCOMPARE(rotulo(41 + i), QString::fromLatin1(textos[3 - i]));
+    }
+    QCOMPARE(rotulo(20), QStringLiteral("10:00"));
+    QCOMPARE(rotulo(50), QStringLiteral("70:10"));
+    QCOMPARE(rotulo(21), QStringLiteral("501"));
+    QCOMPARE(rotulo(27), QStringLiteral("-3"));
+    QCOMPARE(rotulo(51), QStringLiteral("10"));
+    QCOMPARE(rotulo(58), QStringLiteral("123456"));
+    QCOMPARE(rotulo(60), QStringLiteral("100"));
+
+    // Rows 7 and 8: the attempts stand on the rows of their own names and times.
+    for (int linha : {7, 8}) {
+        const int topo = 110 + 20 * (linha - 1);
+        for (int c : {1, 2, 4, 5})
+            QCOMPARE(janela->Label[std::size_t(10 * c + linha - 1)]->y(), topo);
+        QCOMPARE(janela->Label[std::size_t(linha - 1)]->y(), topo + 5);
+        QCOMPARE(janela->Label[std::size_t(30 + linha - 1)]->y(), topo + 5);
+    }
+    QCOMPARE(janela->Label[26]->y(), 230);
+    QCOMPARE(janela->Label[27]->y(), 250);
+    QCOMPARE(janela->Label[56]->y(), 230);
+    QCOMPARE(janela->Label[57]->y(), 250);
+}
+
+void tst_top10::sem_arquivo_mostra_as_linhas_padrao()
+{
+    janela->show();
+    QVERIFY(mensagens.isEmpty());
+    for (int base : {0, 30}) {
+        for (int r = 1; r <= 10; ++r) {
+            QCOMPARE(rotulo(base + r), QStringLiteral("Zanquel"));
+            QCOMPARE(rotulo(base + 10 + r), QStringLiteral("40:00"));
+            QCOMPARE(rotulo(base + 20 + r), QStringLiteral("4000"));
+        }
+    }
+    QVERIFY(!QFile::exists("top10.dat"));   // showing the tables never writes
+}
+
+void tst_top10::leitura_que_falha_mantem_os_rotulos()
+{
+    // First showing with a short file: the message, then the window with empty labels.
+    escreve_arquivo("top10.dat", Bytes(527, 'x'));
+    janela->show();
+    QCOMPARE(mensagens, QStringList{QStringLiteral("Read beyond end of file")});
+    QVERIFY(janela->isVisible());
+    for (int n = 1; n <= 60; ++n)
+        QVERIFY(rotulo(n).isEmpty());
+
+    // Once filled, a failing reload leaves every label as it was.
+    escreve_recordes(tabelas_escalonadas());
+    janela->hide();
+    janela->show();
+    QCOMPARE(rotulo(15), QStringLiteral("5:00"));
+    QStringList antes;
+    for (int n = 1; n <= 60; ++n)
+        antes << rotulo(n);
+    escreve_arquivo("top10.dat", Bytes());
+    mensagens.clear();
+    janela->hide();
+    janela->show();
+    QCOMPARE(mensagens, QStringList{QStringLiteral("Read beyond end of file")});
+    for (int n = 1; n <= 60; ++n)
+        QCOMPARE(rotulo(n), antes[n - 1]);
+}
+
+void tst_top10::painel_resultado_data()
+{
+    QTest::addColumn<bool>("arcade");
+    QTest::addColumn<int>("pontos1");
+    QTest::addColumn<int>("pontos2");
+    QTest::addColumn<int>("pares");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<QString>("aviso");
+    QTest::addColumn<QString>("placar");
+    QTest::addColumn<bool>("pede_nome");
+    QTest::addColumn<int>("altura");
+    QTest::addColumn<int>("pos_rapido");
+    QTest::addColumn<int>("pos_pares");
+    const QString linha = QStringLiteral("Time: 5:00   Pairs: 30");
+    // Fixture: times 100..1000, attempts 10..100.
+    QTest::newRow("both tables") << true << 0 << 0 << 30 << 500 << "You won !" << linha << true << 300 << 5 << 3;
+    QTest::newRow("fewest only") << true << 0 << 0 << 30 << 1001 << "You won !" << linha << true << 300 << 1000 << 3;
+    QTest::newRow("fastest only") << true << 0 << 0 << 101 << 1000 << "You won !" << linha << true << 300 << 10 << 1000;
+    QTest::newRow("none") << true << 0 << 0 << 101 << 1001 << "You won !" << linha << false << 200 << 1000 << 1000;
+    QTest::newRow("player 1") << false << 14 << 13 << 1 << 1 << "Player1 won !" << "Player1: 14  x  Player2: 13" << false << 200 << 1000 << 1000;
+    QTest::newRow("player 2") << false << 13 << 14 << 1 << 1 << "Player2 won !" << "Player2: 14  x  Player1: 13" << false << 200 << 1000 << 1000;
+    QTest::newRow("tie") << false << 9 << 9 << 1 << 1 << "Player2 won !" << "Player2: 9  x  Player1: 9" << false << 200 << 1000 << 1000;
+}
+
+void tst_top10::painel_resultado()
+{
+    QFETCH(bool, arcade);
+    QFETCH(int, pontos1);
+    QFETCH(int, pontos2);
+    QFETCH(int, pares);
+    QFETCH(int, tempo);
+    QFETCH(QString, aviso);
+    QFETCH(QString, placar);
+    QFETCH(bool, pede_nome);
+    QFETCH(int, altura);
+    QFETCH(int, pos_rapido);
+    QFETCH(int, pos_pares);
+
+    const TRecordes fixture = tabelas_escalonadas();
+    escreve_recordes(fixture);
+    const Bytes arquivo = le_arquivo("top10.dat");
+    estado.modo_arcade = arcade;
+    estado.pontos1 = pontos1;
+    estado.pontos2 = pontos2;
+    janela->define_placar(QStringLiteral("Time: 5:00   Pairs: 30"));
+    janela->insere_recorde(pares, tempo);
+
+    QVERIFY(!janela->plmessage->isHidden());
+    QCOMPARE(janela->plaviso->texto(), aviso);
+    QCOMPARE(janela->plplacar->texto(), placar);
+    QCOMPARE(!janela->plyoutop10->isHidden(), pede_nome);
+    QCOMPARE(!janela->plname->isHidden(), pede_nome);
+    QCOMPARE(janela->btnclose->pos(), QPoint(136, pede_nome ? 246 : 136));
+    QCOMPARE(janela->tamanho_externo(), QSize(353, altura));
+    QCOMPARE(janela->posicoes().pos_rapido, pos_rapido);
+    QCOMPARE(janela->posicoes().pos_pares, pos_pares);
+
+    // Ranked in memory only; the file waits for Close.
+    QCOMPARE(le_arquivo("top10.dat"), arquivo);
+    if (pos_rapido != 1000) {
+        QCOMPARE(recordes.tempo_rapido[std::size_t(pos_rapido)], tempo);
+        QCOMPARE(recordes.pares_rapido[std::size_t(pos_rapido)], pares);
+    } else {
+        QCOMPARE(recordes.tempo_rapido, fixture.tempo_rapido);
+    }
+    if (pos_pares != 1000)
+        QCOMPARE(recordes.pares_pares[std::size_t(pos_pares)], pares);
+    else
+        QCOMPARE(recordes.pares_pares, fixture.pares_pares);
+
+    // Shown, the outer size counts the frame; the panel hides the whole client area.
+    exibindo_vitoria = true;
+    janela->show();
+    QCOMPARE(janela->pos(), QPoint(20, 114));
+    QCOMPARE(janela->frameGeometry().size(), QSize(353, altura));
+    QVERIFY(janela->plmessage->geometry().contains(janela->rect()));
+    QCOMPARE(janela->childAt(janela->width() - 2, janela->height() - 2), janela->plmessage);
+}
+
+void tst_top10::um_jogador_depois_de_dois_jogadores()
+{
+    escreve_recordes(tabelas_escalonadas());
+    estado.modo_arcade = false;
+    estado.pontos1 = 20;
+    estado.pontos2 = 7;
+    janela->insere_recorde(0, 0);
+    QCOMPARE(janela->plaviso->texto(), QStringLiteral("Player1 won !"));
+    QCOMPARE(janela->tamanho_externo(), QSize(353, 200));
+
+    estado.modo_arcade = true;
+    janela->define_placar(QStringLiteral("Time: 0:30   Pairs: 27"));
+    janela->insere_recorde(27, 30);
+    QCOMPARE(janela->plaviso->texto(), QStringLiteral("You won !"));
+    QCOMPARE(janela->plplacar->texto(), QStringLiteral("Time: 0:30   Pairs: 27"));
+    QVERIFY(!janela->plyoutop10->isHidden());
+    QVERIFY(!janela->plname->isHidden());
+    QCOMPARE(janela->btnclose->y(), 246);
+    QCOMPARE(janela->tamanho_externo(), QSize(353, 300));
+}
+
+void tst_top10::leitura_que_falha_nao_toca_no_painel()
+{
+    escreve_recordes(tabelas_escalonadas());
+    janela->insere_recorde(30, 500);
+    janela->plmessage->hide();
+    escreve_arquivo("top10.dat", Bytes(100, 0));
+    try {
+        janela->insere_recorde(1, 1);
+        QFAIL("no error from a short file");
+    } catch (const ErroES &e) {
+        QCOMPARE(e.numero, 100);
+        QCOMPARE(std::string(e.what()), std::string("Read beyond end of file"));
+    }
+    QCOMPARE(janela->posicoes().pos_rapido, 1000);
+    QCOMPARE(janela->posicoes().pos_pares, 1000);
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(janela->tamanho_externo(), QSize(353, 300));
+}
+
+void tst_top10::fechar_guarda_o_nome_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<Bytes>("gravado");   // space, characters, NUL
+    QTest::addColumn<int>("pares");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<int>("linha_rapido");
+    QTest::addColumn<int>("linha_pares");
+    const Bytes vazio = {' ', 0};
+    const Bytes treze = {' ', 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 0};
+    const Bytes jose = {' ', 'J', 'o', 's', 0xE9, 0};
+    // The edit takes 13 characters at most.
+    const QString longo = QStringLiteral("ABCDEFGHIJKLMNOP");
+    const QString mostrado13 = QStringLiteral(" ABCDEFGHIJKLM");
+    QTest::newRow("empty, both") << QString() << QStringLiteral(" ") << vazio << 30 << 500 << 5 << 3;
+    QTest::newRow("13 characters, both") << longo << mostrado13 << treze << 10 << 100 << 1 << 1;
+    QTest::newRow("accent, fewest only") << QString::fromUtf8("José") << QString::fromUtf8(" José") << jose
+                                         << 100 << 1001 << 1000 << 10;
+    QTest::newRow("13 characters, fastest only") << longo << mostrado13 << treze << 101 << 1000 << 10 << 1000;
+}
+
+void tst_top10::fechar_guarda_o_nome()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, mostrado);
+    QFETCH(Bytes, gravado);
+    QFETCH(int, pares);
+    QFETCH(int, tempo);
+    QFETCH(int, linha_rapido);
+    QFETCH(int, linha_pares);
+
+    const TRecordes fixture = tabelas_escalonadas();
+    escreve_recordes(fixture);
+    const Bytes antes = le_arquivo("top10.dat");
+    janela->insere_recorde(pares, tempo);
+    exibindo_vitoria = true;
+    janela->show();
+    janela->edname->setText(digitado);
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QVERIFY(mensagens.isEmpty());
+
+    const Bytes b = le_arquivo("top10.dat");
+    QCOMPARE(b.size(), std::size_t(528));
+    // Each new row's slot: the row above's 16 bytes, overwritten by the name up to its NUL.
+    const auto confere_tabela = [&](std::size_t nomes_em, int linha) {
+        if (linha == 1000) {
+            QCOMPARE(trecho(b, nomes_em, 176), trecho(antes, nomes_em, 176));
+            return;
+        }
+        const auto i = std::size_t(linha);
+        Bytes esperado = trecho(antes, nomes_em + 16 * (i - 1), 16);
+        std::copy(gravado.begin(), gravado.end(), esperado.begin());
+        QCOMPARE(trecho(b, nomes_em + 16 * i, 16), esperado);
+        // Rows above it untouched, rows below it shifted down by one.
+        QCOMPARE(trecho(b, nomes_em, 16 * i), trecho(antes, nomes_em, 16 * i));
+        QCOMPARE(trecho(b, nomes_em + 16 * (i + 1), 16 * (10 - i)), trecho(antes, nomes_em + 16 * i, 16 * (10 - i)));
+    };
+    confere_tabela(nomes_rapido_em, linha_rapido);
+    confere_tabela(nomes_pares_em, linha_pares);
+    if (linha_rapido != 1000) {
+        QCOMPARE(inteiro_em(b, tempo_rapido_em + 4 * std::size_t(linha_rapido)), tempo);
+        QCOMPARE(inteiro_em(b, pares_rapido_em + 4 * std::size_t(linha_rapido)), pares);
+    }
+    if (linha_pares != 1000) {
+        QCOMPARE(inteiro_em(b, pares_pares_em + 4 * std::size_t(linha_pares)), pares);
+        QCOMPARE(inteiro_em(b, tempo_pares_em + 4 * std::size_t(linha_pares)), tempo);
+    }
+
+    // The window turns into the table view, filled from the saved file.
+    QVERIFY(janela->isVisible());
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(janela->tamanho_externo(), QSize(755, 373));
+    // Outer size frame included (the offscreen platform draws a thin frame); same corner.
+    QCOMPARE(janela->frameGeometry().size(), QSize(755, 373));
+    QCOMPARE(janela->pos(), QPoint(20, 114));
+    QCOMPARE(janela->Image1->geometry(), janela->rect());
+    if (linha_rapido != 1000)
+        QCOMPARE(rotulo(linha_rapido), mostrado);
+    if (linha_pares != 1000)
+        QCOMPARE(rotulo(30 + linha_pares), mostrado);
+}
+
+void tst_top10::fechar_sem_linha_grava_as_tabelas_lidas()
+{
+    Bytes arquivo(600);
+    for (std::size_t i = 0; i < arquivo.size(); ++i)
+        arquivo[i] = std::uint8_t(i * 13 + 1);
+    // Keys far below any game, so nothing enters.
+    for (std::size_t i = 1; i <= 10; ++i) {
+        for (std::size_t em : {tempo_rapido_em, pares_pares_em}) {
+            arquivo[em + 4 * i] = 1;
+            arquivo[em + 4 * i + 1] = arquivo[em + 4 * i + 2] = arquivo[em + 4 * i + 3] = 0;
+        }
+    }
+    escreve_arquivo("top10.dat", arquivo);
+    janela->insere_recorde(50, 50);
+    QVERIFY(janela->plname->isHidden());
+    QCOMPARE(janela->tamanho_externo(), QSize(353, 200));
+    janela->edname->setText(QStringLiteral("nobody"));
+    janela->btncloseClick();
+    QCOMPARE(le_arquivo("top10.dat"), trecho(arquivo, 0, 528));
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(janela->tamanho_externo(), QSize(755, 373));
+    QCOMPARE(rotulo(11), QStringLiteral("0:01"));
+}
+
+void tst_top10::fechar_em_dois_jogadores_nao_grava()
+{
+    estado.modo_arcade = false;
+    estado.pontos1 = 3;
+    estado.pontos2 = 24;
+    janela->insere_recorde(99, 99);   // no file yet: default rows, nothing ranked
+    exibindo_vitoria = true;
+    bool guarda = false;
+    QTimer::singleShot(0, janela.get(), [this] { QTest::mouseClick(janela->btnclose, Qt::LeftButton); });
+    QTimer::singleShot(5000, janela.get(), [&] {
+        guarda = true;
+        janela->hide();
+    });
+    janela->exec();
+    QVERIFY(!guarda);
+    QVERIFY(!janela->isVisible());
+    QVERIFY(!QFile::exists("top10.dat"));
+    QVERIFY(!janela->plmessage->isHidden());   // shown again as it was left
+    QVERIFY(mensagens.isEmpty());
+}
+
+void tst_top10::gravacao_que_falha_mantem_o_painel()
+{
+    escreve_recordes(tabelas_escalonadas());
+    const Bytes antes = le_arquivo("top10.dat");
+    janela->insere_recorde(30, 500);
+    exibindo_vitoria = true;
+    janela->show();
+    janela->edname->setText(QStringLiteral("Rita"));
+    // A directory where the save puts its temporary file: the save fails even for root.
+    QVERIFY(QDir(dir.path()).mkdir("top10.dat.tmp"));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY(mensagens[0].startsWith(QStringLiteral("I/O error")));
+    QCOMPARE(le_arquivo("top10.dat"), antes);
+    QVERIFY(janela->isVisible());
+    QVERIFY(!janela->plmessage->isHidden());
+    QCOMPARE(janela->tamanho_externo(), QSize(353, 300));
+    QCOMPARE(janela->frameGeometry().size(), QSize(353, 300));
+    QCOMPARE(recordes.nomes_pares[3][1], std::uint8_t('R'));   // the name is already stored
+
+    // Close again once the way is clear.
+    QVERIFY(QDir(dir.path()).rmdir("top10.dat.tmp"));
+    janela->edname->setText(QStringLiteral("Rute"));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(rotulo(5), QStringLiteral(" Rute"));
+    QCOMPARE(rotulo(33), QStringLiteral(" Rute"));
+}
+
+void tst_top10::nova_exibicao_com_vitoria_nao_recarrega()
+{
+    escreve_recordes(tabelas_escalonadas());
+    janela->show();
+    QCOMPARE(rotulo(3), QStringLiteral("dddddddddddddddd"));
+    janela->hide();
+
+    // The end of a game ranks into memory and sets the flag before showing.
+    janela->insere_recorde(30, 500);
+    exibindo_vitoria = true;
+    TRecordes outro;
+    preenche_padrao(outro);
+    escreve_recordes(outro);   // e.g. the maintenance reset
+    janela->show();
+    QCOMPARE(recordes.tempo_rapido[5], 500);   // the ranked copy survives the showing
+    QCOMPARE(rotulo(3), QStringLiteral("dddddddddddddddd"));
+    QVERIFY(!janela->plmessage->isHidden());
+
+    // Closed with the title bar's button and shown again by the Top 10 button: as left.
+    janela->close();
+    janela->show();
+    QVERIFY(!janela->plmessage->isHidden());
+    QCOMPARE(janela->plaviso->texto(), QStringLiteral("You won !"));
+    QCOMPARE(rotulo(13), QStringLiteral("3:00"));
+    QVERIFY(mensagens.isEmpty());
+}
+
+void tst_top10::clique_no_fundo_fecha_a_tabela()
+{
+    escreve_recordes(tabelas_escalonadas());
+    bool visivel_no_clique = false;
+    bool guarda = false;
+    QTimer::singleShot(0, janela.get(), [&] {
+        visivel_no_clique = janela->isVisible();
+        // Escape is no way out; a click on the picture is.
+        QTest::keyClick(janela.get(), Qt::Key_Escape);
+        if (janela->isVisible())
+            QTest::mouseClick(janela->Image1, Qt::LeftButton, {}, QPoint(740, 340));
+    });
+    QTimer::singleShot(5000, janela.get(), [&] {
+        guarda = true;
+        janela->hide();
+    });
+    janela->exec();
+    QVERIFY(visivel_no_clique);
+    QVERIFY(!guarda);
+    QVERIFY(!janela->isVisible());
+    QCOMPARE(rotulo(1), QStringLiteral("bbbbbbbbbbbbbbbb"));
+
+    // The labels take no clicks: a click on a name or a number reaches the picture too.
+    for (int n : {1, 15, 60}) {
+        const Rotulo *l = janela->Label[std::size_t(n - 1)];
+        QCOMPARE(janela->childAt(l->geometry().center()), janela->Image1);
+    }
+}
+
+QTEST_MAIN(tst_top10)
+#include "tst_top10.moc"
