@@ -1,0 +1,129 @@
+#pragma once
+// The main window: tool images, the board with its 54 cards, the scoreboards,
+// the flip animations, the clock and the maintenance keys. The rules live in
+// Jogo; this window only shows what they ask for.
+#include "memo/jogo.h"
+#include "memo/vista_memoria.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class Animacao;
+class Figura;
+class Painel;
+class Rotulo;
+class Temporizador;
+
+class Tmemoria : public QWidget, public VistaMemoria
+{
+    Q_OBJECT
+public:
+    // Size of the client area every control is placed in.
+    static constexpr int largura_cliente = 792;
+    static constexpr int altura_cliente = 582;
+
+    explicit Tmemoria(QWidget *pai = nullptr);  // runs FormCreate
+    ~Tmemoria() override;
+
+    Jogo jogo;
+
+    // Tool images (window coordinates).
+    Figura *btnnovo = nullptr;
+    Figura *btnarcade = nullptr;
+    Figura *btnversus = nullptr;
+    Figura *btntema = nullptr;
+    Figura *btntop10 = nullptr;
+    Figura *btnhelp = nullptr;
+    Figura *btnsair = nullptr;
+    Figura *btnsobre = nullptr;
+
+    // Scoreboards and turn pictures.
+    Figura *lblpares = nullptr;
+    Rotulo *placar1ouARC = nullptr;
+    Figura *lbltempo = nullptr;
+    Rotulo *placar2outempo = nullptr;
+    Figura *jog1 = nullptr;
+    Figura *jog2 = nullptr;
+    Figura *vez1 = nullptr;
+    Figura *vez2 = nullptr;
+
+    // The board and what lies on it (panel coordinates).
+    Painel *fundo = nullptr;
+    std::array<Figura *, total_celulas> fichas{};  // ficha01 .. ficha54
+    Figura *padrao = nullptr;                      // holds the card back; never shown
+    Animacao *anim = nullptr;                      // flip
+    Animacao *anim2 = nullptr;                     // turn-back, second card
+    Animacao *anim1 = nullptr;                     // turn-back, first card
+
+    Temporizador *animtimer = nullptr;
+    Temporizador *desviratimer = nullptr;
+    Temporizador *relogio = nullptr;
+
+    // Card image of each cell, filled by criaMatriz.
+    QList<Figura *> matriz;
+
+    // Normal start: maximised, the area past the client size grey.
+    void mostra_maximizada();
+
+    void FormCreate();
+    void criaMatriz();
+    // Tests the media files beside the executable (or in `diretorio`) and gives
+    // the flip overlays their file; on a fault, tells the player and asks to end.
+    void acerta_caminho();
+    void acerta_caminho(const QString &diretorio);
+
+    void fichaClick(QObject *sender);
+    void btnnovoClick();
+    void btnarcadeClick();
+    void btntemaClick();
+    void btntop10Click();
+    void btnsobreClick();
+    void btnhelpClick();
+    void btnsairClick();
+    void FormKeyPress(const QString &tecla);
+
+    void animtimerTimer();
+    void desviratimerTimer();
+    void relogioTimer();
+
+    // VistaJogo
+    void habilita_fichas(bool habilitadas) override;
+    void mostra_verso(int celula) override;
+    void mostra_ficha(int celula, bool visivel) override;
+    void mostra_anim(int celula) override;
+    void desvira(int a, int b) override;
+    void encerra_animacoes() override;
+    void toca_som(const std::string &arquivo) override;
+    bool relogio_ligado() const override;
+    void liga_relogio(bool ligado) override;
+    void mostra_vez(bool um, bool dois) override;
+    void texto_resultado(const std::string &texto) override;
+    void insere_recorde(std::int32_t pares, std::int32_t tempo) override;
+    void exibe_vitoria() override;
+
+protected:
+    void escreve_placar1(const std::string &texto) override;
+    void escreve_placar2(const std::string &texto) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void monta_ferramentas();
+    void monta_placares();
+    void monta_tabuleiro();
+    void monta_temporizadores();
+    QPixmap figura(const QString &nome, QSize tamanho = QSize()) const;
+    QPixmap face(int celula) const;
+    void coloca(Animacao *a, int celula);
+    void ajusta_tamanho_janela();
+
+    // Cells the rules took off the board (a match); a flip ended early must not
+    // bring them back.
+    std::array<bool, total_celulas> removida{};
+    bool primeiro_quadro = true;
+};
+
+extern Tmemoria *memoria;

@@ -1,0 +1,50 @@
+// The maintenance keys: enter a result by hand, reset the tables, peek at the board.
+#include "memo/tmemoria.h"
+
+#include "memo/conversao.h"
+#include "plataforma/caixas.h"
+#include "plataforma/figura.h"
+#include "temas/ttemas.h"
+#include "top10/tfrmtop10.h"
+
+#include <QLineEdit>
+
+namespace {
+std::int32_t pergunta_inteiro(const char *prompt)
+{
+    const QString resposta = caixa_entrada(QStringLiteral("Record"), QString::fromUtf8(prompt), QString());
+    return converte_inteiro(resposta.toStdString());
+}
+} // namespace
+
+void Tmemoria::FormKeyPress(const QString &tecla)
+{
+    EstadoJogo &e = jogo.estado;
+    if (!e.chave_manutencao)
+        return;
+    if (!temas || temas->senha->text() != QLatin1String("ya"))
+        return;
+
+    if (tecla == QLatin1String("r")) {
+        // Each answer is stored as soon as it converts: a later box that fails
+        // leaves the earlier values in the running game.
+        e.pares_virados = pergunta_inteiro("Entre com pares virados");
+        e.minutos = pergunta_inteiro("Entre com minutos");
+        // The time value counts hours as minutes: the typed minutes are the whole time.
+        e.horas = 0;
+        e.segundos = pergunta_inteiro("Entre com segundos");
+        jogo.ganhou();
+    }
+    if (tecla == QLatin1String("p")) {
+        if (frmTop10)
+            frmTop10->zera_recordes();
+    }
+    if (tecla == QLatin1String("v")) {
+        // Only pictures change: removed cards and cards under an overlay stay hidden.
+        for (int c = 0; c < total_celulas; ++c)
+            matriz.at(c)->define_figura(face(c));
+        mensagem(QStringLiteral("viu ?"));
+        for (int c = 0; c < total_celulas; ++c)
+            mostra_verso(c);
+    }
+}
