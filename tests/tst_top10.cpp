@@ -283,6 +283,15 @@ void tst_top10::tabela_preenchida_do_arquivo()
     QCOMPARE(janela->Label[27]->y(), 250);
     QCOMPARE(janela->Label[56]->y(), 230);
     QCOMPARE(janela->Label[57]->y(), 250);
+
+    // The maintenance reset rewrites the file but leaves the labels to the next refill.
+    janela->zera_recordes();
+    const Bytes b = le_arquivo("top10.dat");
+    QCOMPARE(b.size(), std::size_t(528));
+    QCOMPARE(trecho(b, nomes_rapido_em + 16, 8), (Bytes{'Z', 'a', 'n', 'q', 'u', 'e', 'l', 0}));
+    QCOMPARE(inteiro_em(b, tempo_rapido_em + 4), 4000);
+    QCOMPARE(rotulo(1), QStringLiteral(" Ana"));
+    QCOMPARE(rotulo(11), QStringLiteral("0:59"));
 }
 
 void tst_top10::sem_arquivo_mostra_as_linhas_padrao()
