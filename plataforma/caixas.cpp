@@ -25,6 +25,7 @@ void mensagem(const QString &texto)
     }
     QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Twinfold"), texto,
                       QMessageBox::Ok, QApplication::activeWindow());
+    caixa.setTextFormat(Qt::PlainText);  // an error may quote typed text; never read it as markup
     caixa.exec();
 }
 

@@ -145,11 +145,13 @@ void tst_protege::caixa_de_mensagem_real()
     relogio.define_ligado(true);
     QString titulo, texto;
     int botoes = 0, ticks_com_caixa = 0;
+    Qt::TextFormat formato = Qt::AutoText;
     quando_abrir([&](QWidget *w) {
         auto *caixa = qobject_cast<QMessageBox *>(w);
         QVERIFY(caixa);
         titulo = caixa->windowTitle();
         texto = caixa->text();
+        formato = caixa->textFormat();
         botoes = int(caixa->buttons().size());
         const int antes = ticks;
         QTimer::singleShot(100, caixa, [&, caixa, antes] {
@@ -164,6 +166,7 @@ void tst_protege::caixa_de_mensagem_real()
     QCOMPARE(titulo, QString("Twinfold"));
     QCOMPARE(texto, QString("Missing Files - Reinstall Twinfold"));
     QCOMPARE(botoes, 1);
+    QCOMPARE(formato, Qt::PlainText);  // a quoted '<b>' typed by the player shows as typed
     QVERIFY(ticks_com_caixa > 0);
 }
 
