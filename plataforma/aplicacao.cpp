@@ -10,8 +10,9 @@
 Aplicacao::Aplicacao(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The name only: a display name would be appended to every window caption on X11,
+    // and the captions must read exactly as given. Boxes set "Twinfold" themselves.
     setApplicationName(QStringLiteral("Twinfold"));
-    setApplicationDisplayName(QStringLiteral("Twinfold"));
     prepara_fontes();
 }
 
