@@ -72,11 +72,13 @@ void Tmemoria::desvira(int a, int b)
 void Tmemoria::desviratimerTimer()
 {
     const EstadoJogo &e = jogo.estado;
-    // The card under the flip keeps the face it is being turned to.
+    // The card under the flip keeps the face it is being turned to. A card of the
+    // pair clicked again and matched before this ended has left the board: it stays off.
     for (int c : {e.desvira1, e.desvira2}) {
         if (c != e.ficha_anim)
             mostra_verso(c);
-        matriz.at(c)->show();
+        if (!removida[std::size_t(c)])
+            matriz.at(c)->show();
     }
     anim1->hide();
     anim2->hide();

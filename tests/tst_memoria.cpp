@@ -1,0 +1,606 @@
+// The main window played with real clicks: whole games in both modes through to
+// the result panel and the next deal, clicks during animations, the mode switch,
+// the clock, the tool images, a new game during animations and the media check.
+
+// Clicks go through the window, so what lies on top at a point takes them
+// (a hidden card's place hits its overlay or the board).
+#define QTEST_QPA_MOUSE_HANDLING
+#include "media/midia.h"
+#include "memo/tmemoria.h"
+#include "plataforma/animacao.h"
+#include "plataforma/caixas.h"
+#include "plataforma/figura.h"
+#include "plataforma/imagens.h"
+#include "plataforma/painel.h"
+#include "plataforma/rotulo.h"
+#include "plataforma/temporizador.h"
+#include "sobre/tfrmsobre.h"
+#include "temas/catalogo.h"
+#include "temas/ttemas.h"
+#include "top10/nome.h"
+#include "top10/tfrmtop10.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+struct Par {
+    int a, b;
+};
+
+} // namespace
+
+class tst_memoria : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> trabalho;
+    QString dir_original;
+    QStringList mensagens;
+
+    EstadoJogo &e() { return memoria->jogo.estado; }
+
+    // The two cells of every pair value of the board dealt.
+    std::vector<Par> pares()
+    {
+        std::vector<Par> p(total_pares, Par{-1, -1});
+        for (int c = 0; c < total_celulas; ++c) {
+            Par &v = p[std::size_t(e().cartas[std::size_t(c)])];
+            (v.a < 0 ? v.a : v.b) = c;
+        }
+        return p;
+    }
+
+    void clica(int celula)
+    {
+        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {},
+                          memoria->matriz.at(celula)->geometry().center());
+    }
+
+    void clica(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+    // As a player does: a card under an animation is clicked once it is back.
+    void clica_quando_visivel(int celula)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!visivel(celula) && t.elapsed() < 3000)
+            QTest::qWait(10);
+        clica(celula);
+    }
+
+    bool animando() const { return memoria->animtimer->ligado() || memoria->desviratimer->ligado(); }
+
+    // Waits until neither animation runs.
+    bool espera_animacoes()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (animando() && t.elapsed() < 3000)
+            QTest::qWait(10);
+        return !animando();
+    }
+
+    qint64 chave_face(int celula)
+    {
+        const int slot = slot_face(tema, e().cartas[std::size_t(celula)]);
+        return imagens::figura(figuras.at(std::size_t(slot)), QSize(), memoria->devicePixelRatioF()).cacheKey();
+    }
+    bool mostra_face(int c) { return memoria->matriz.at(c)->figura().cacheKey() == chave_face(c); }
+    bool mostra_verso(int c)
+    {
+        return memoria->matriz.at(c)->figura().cacheKey() == memoria->padrao->figura().cacheKey();
+    }
+    bool visivel(int c) { return !memoria->matriz.at(c)->isHidden(); }
+
+    // Once the animations are over, exactly the cells of the matched values are hidden.
+    void confere_ocultas(const std::set<int> &valores_removidos)
+    {
+        QVERIFY(espera_animacoes());
+        for (int c = 0; c < total_celulas; ++c) {
+            const bool removida = valores_removidos.count(e().cartas[std::size_t(c)]) > 0;
+            if (visivel(c) == removida)
+                QFAIL(qPrintable(QStringLiteral("cell %1 %2").arg(c).arg(removida ? "shown" : "hidden")));
+        }
+        QVERIFY(memoria->anim->isHidden());
+        QVERIFY(memoria->anim1->isHidden());
+        QVERIFY(memoria->anim2->isHidden());
+    }
+
+    // Runs `f` inside the next modal window's own loop, then closes it.
+    void no_modal(std::function<void(QWidget *)> f)
+    {
+        auto *t = new QTimer(memoria);
+        t->setInterval(10);
+        connect(t, &QTimer::timeout, t, [t, f] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            t->stop();
+            t->deleteLater();
+            if (!QTest::qWaitForWindowExposed(m))
+                qWarning("modal window not exposed");
+            f(m);
+            if (m->isVisible())
+                m->close();
+        });
+        t->start();
+    }
+
+    // Start from a fresh board with no animation running and nothing up.
+    void quadro_limpo()
+    {
+        clica(memoria->btnnovo);
+        QVERIFY(espera_animacoes());
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void inicio();
+    void partida_um_jogador();
+    void partida_dois_jogadores();
+    void cliques_durante_animacoes_data();
+    void cliques_durante_animacoes();
+    void primeira_carta_de_novo();
+    void carta_do_par_em_espera();
+    void troca_de_modo();
+    void relogio_primeiro_tique();
+    void ferramentas();
+    void novo_jogo_durante_animacao_data();
+    void novo_jogo_durante_animacao();
+    void arquivos_de_midia_data();
+    void arquivos_de_midia();
+};
+
+void tst_memoria::init()
+{
+    trabalho = std::make_unique<QTemporaryDir>();
+    QVERIFY(trabalho->isValid());
+    dir_original = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(trabalho->path()));
+    mensagens.clear();
+    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
+        mensagens << p.texto;
+        return std::nullopt;
+    });
+
+    memoria = new Tmemoria;
+    FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
+    temas = new Ttemas(memoria);
+    frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
+    memoria->show();
+    QVERIFY(QTest::qWaitForWindowExposed(memoria));
+    memoria->activateWindow();
+}
+
+void tst_memoria::cleanup()
+{
+    delete memoria;  // the other windows are its children
+    FrmSobre = nullptr;
+    temas = nullptr;
+    frmTop10 = nullptr;
+    exibindo_vitoria = false;
+    tema = 0;
+    responde_caixas({});
+    QDir::setCurrent(dir_original);
+    trabalho.reset();
+}
+
+void tst_memoria::inicio()
+{
+    QVERIFY(mensagens.isEmpty());
+    QCOMPARE(memoria->windowTitle(), QStringLiteral("Twinfold  2 - Quen417 -tramboli-"));
+    QCOMPARE(memoria->size(), QSize(792, 582));
+    QCOMPARE(tema, tema_padrao);
+    QVERIFY(e().modo_arcade);
+    QVERIFY(!e().chave_manutencao);
+    for (int c = 0; c < total_celulas; ++c) {
+        QCOMPARE(memoria->matriz.at(c)->objectName(), QStringLiteral("ficha%1").arg(c + 1, 2, 10, QLatin1Char('0')));
+        QVERIFY(visivel(c) && mostra_verso(c));
+        QCOMPARE(memoria->matriz.at(c)->pos(), QPoint(8 + 80 * (c % 9), 8 + 72 * (c / 9)));
+    }
+    QCOMPARE(memoria->fundo->geometry(), QRect(33, 80, 737, 449));
+    QVERIFY(memoria->padrao->isHidden());
+    QCOMPARE(memoria->btnsobre->geometry(), QRect(592, 1, 202, 74));
+    // Every overlay holds the animation beside the executable and lies above the cards.
+    const QString avi = QDir(QCoreApplication::applicationDirPath()).filePath("ficha.avi");
+    for (Animacao *a : {memoria->anim, memoria->anim1, memoria->anim2}) {
+        QCOMPARE(QFileInfo(a->arquivo()).canonicalFilePath(), QFileInfo(avi).canonicalFilePath());
+        QVERIFY(a->isHidden());
+        QVERIFY(memoria->fundo->children().indexOf(a) > memoria->fundo->children().indexOf(memoria->matriz.at(53)));
+    }
+    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QVERIFY(!memoria->relogio->ligado());
+    // The help image sits on top where it overlaps EXIT.
+    QCOMPARE(memoria->childAt(memoria->btnhelp->geometry().topRight() + QPoint(-2, 30)), memoria->btnhelp);
+}
+
+void tst_memoria::partida_um_jogador()
+{
+    const auto p = pares();
+    std::set<int> removidos;
+    // A miss first: both cards stay up until the next card.
+    clica(p[0].a);
+    clica(p[1].a);
+    QVERIFY(espera_animacoes());
+    QVERIFY(visivel(p[0].a) && mostra_face(p[0].a));
+    QVERIFY(visivel(p[1].a) && mostra_face(p[1].a));
+    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("1"));
+    QVERIFY(memoria->relogio->ligado());
+
+    QString placar_fim, placar1_fim;
+    bool tudo_oculto = false, relogio_parado = false;
+    no_modal([&](QWidget *m) {
+        placar_fim = frmTop10->plplacar->texto();
+        placar1_fim = memoria->placar1ouARC->texto();
+        tudo_oculto = std::none_of(memoria->matriz.begin(), memoria->matriz.end(),
+                                   [](Figura *f) { return f->isVisible(); });
+        relogio_parado = !memoria->relogio->ligado();
+        // Name the result and close: the name is stored and the tables shown.
+        frmTop10->edname->setText(QStringLiteral("Tester"));
+        QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
+        m->close();
+    });
+    for (int v = 0; v < total_pares; ++v) {
+        clica_quando_visivel(p[std::size_t(v)].a);
+        clica(p[std::size_t(v)].b);
+        if (v < 3) {
+            removidos.insert(v);
+            confere_ocultas(removidos);
+        }
+    }
+    QVERIFY(exibindo_vitoria);
+    QVERIFY(tudo_oculto);
+    QVERIFY(relogio_parado);
+    QCOMPARE(placar1_fim, QStringLiteral("28"));
+    QVERIFY2(placar_fim.startsWith(QStringLiteral("You flipped 28 pairs in 0:0")), qPrintable(placar_fim));
+
+    // The next deal: a full face-down board and fresh counters.
+    QVERIFY(espera_animacoes());
+    for (int c = 0; c < total_celulas; ++c)
+        QVERIFY(visivel(c) && mostra_verso(c));
+    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QCOMPARE(e().pares_virados, 0);
+
+    TRecordes lidos;
+    le_recordes(lidos);
+    // Slots keep a blank before the typed name.
+    QCOMPARE(QString::fromStdString(texto_nome(lidos.nomes_pares[1])), QStringLiteral(" Tester"));
+    QCOMPARE(lidos.pares_pares[1], 28);
+}
+
+void tst_memoria::partida_dois_jogadores()
+{
+    clica(memoria->btnarcade);
+    QVERIFY(!e().modo_arcade);
+    const auto p = pares();
+    // Player 1 finds a pair and keeps the turn, then misses.
+    clica(p[0].a);
+    clica(p[0].b);
+    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("1"));
+    QVERIFY(!memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    clica(p[1].a);
+    clica(p[2].a);
+    QVERIFY(memoria->vez1->isHidden() && !memoria->vez2->isHidden());
+    confere_ocultas({0});
+    QVERIFY(!memoria->relogio->ligado());
+
+    QString aviso, placar, placar1, placar2;
+    no_modal([&](QWidget *) {
+        aviso = frmTop10->plaviso->texto();
+        placar = frmTop10->plplacar->texto();
+        placar1 = memoria->placar1ouARC->texto();
+        placar2 = memoria->placar2outempo->texto();
+        QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
+    });
+    // Player 2 takes the rest, starting with a card of the waiting pair.
+    for (int v = 1; v < total_pares; ++v) {
+        clica_quando_visivel(p[std::size_t(v)].a);
+        clica(p[std::size_t(v)].b);
+    }
+    QCOMPARE(aviso, QStringLiteral("Player2 won !"));
+    QCOMPARE(placar, QStringLiteral("Player2: 26  x  Player1: 1"));
+    QCOMPARE(placar1, QStringLiteral("1"));
+    QCOMPARE(placar2, QStringLiteral("26"));
+    QVERIFY(frmTop10->isHidden());
+
+    // Next deal: 0 to 0, player 1 on turn, nothing ranked or saved.
+    QVERIFY(espera_animacoes());
+    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QVERIFY(!memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    for (int c = 0; c < total_celulas; ++c)
+        QVERIFY(visivel(c) && mostra_verso(c));
+    QVERIFY(!QFile::exists(QStringLiteral("top10.dat")));
+}
+
+// Sequences of clicks without waiting: every click lands while the animation
+// of the one before still runs. Cards: a/b of value 0, c/d of 1, e/f of 2.
+void tst_memoria::cliques_durante_animacoes_data()
+{
+    QTest::addColumn<QString>("cliques");
+    QTest::addColumn<QList<int>>("removidos");  // values matched at the end
+    QTest::addColumn<QString>("faces");         // cards that end face-up
+    QTest::newRow("second card of a miss") << "ac" << QList<int>{} << "ac";
+    QTest::newRow("second card of a match") << "ab" << QList<int>{0} << "";
+    QTest::newRow("card after a match") << "abc" << QList<int>{0} << "c";
+    QTest::newRow("card after a miss") << "ace" << QList<int>{} << "e";
+    QTest::newRow("turn-back over a turn-back") << "acebd" << QList<int>{} << "d";
+    QTest::newRow("waiting card, then its pair") << "acab" << QList<int>{0} << "";
+    QTest::newRow("second card again while it flips") << "acc" << QList<int>{} << "ac";
+}
+
+void tst_memoria::cliques_durante_animacoes()
+{
+    QFETCH(QString, cliques);
+    QFETCH(QList<int>, removidos);
+    QFETCH(QString, faces);
+    const auto p = pares();
+    const auto celula = [&](QChar l) {
+        const int i = l.toLatin1() - 'a';
+        return i % 2 ? p[std::size_t(i / 2)].b : p[std::size_t(i / 2)].a;
+    };
+    for (QChar l : cliques)
+        clica(celula(l));
+    confere_ocultas(std::set<int>(removidos.begin(), removidos.end()));
+    for (QChar l : QStringLiteral("abcdef")) {
+        const int c = celula(l);
+        if (!visivel(c))
+            continue;
+        if (faces.contains(l))
+            QVERIFY2(mostra_face(c), qPrintable(QString(l)));
+        else
+            QVERIFY2(mostra_verso(c), qPrintable(QString(l)));
+    }
+}
+
+void tst_memoria::primeira_carta_de_novo()
+{
+    const auto p = pares();
+    clica(p[0].a);
+    // Still flipping: its place takes the click on the overlay, which does nothing.
+    clica(p[0].a);
+    QVERIFY(espera_animacoes());
+    clica(p[0].a);
+    QVERIFY(!animando());
+    QCOMPARE(e().pares_virados, 0);
+    QCOMPARE(e().selecao, 1);
+    QVERIFY(visivel(p[0].a) && mostra_face(p[0].a));
+    // The next different card completes the attempt.
+    clica(p[1].a);
+    QCOMPARE(e().pares_virados, 1);
+    confere_ocultas({});
+}
+
+void tst_memoria::carta_do_par_em_espera()
+{
+    const auto p = pares();
+    clica(p[0].a);
+    clica(p[1].a);
+    QVERIFY(espera_animacoes());
+    clica(p[1].a);
+    // Both cards of the pair vanish under the turn-back, the clicked one under the flip too.
+    QVERIFY(!visivel(p[0].a) && !visivel(p[1].a));
+    QVERIFY(!memoria->anim->isHidden() && !memoria->anim1->isHidden() && !memoria->anim2->isHidden());
+    QCOMPARE(memoria->anim->pos(), memoria->matriz.at(p[1].a)->pos() + QPoint(8, 0));
+    confere_ocultas({});
+    QVERIFY(mostra_verso(p[0].a));
+    QVERIFY(mostra_face(p[1].a));
+    QCOMPARE(e().primeira, p[1].a);
+}
+
+void tst_memoria::troca_de_modo()
+{
+    const auto layout = [this](bool um_jogador, int esquerda1, int esquerda2) {
+        QCOMPARE(!memoria->btnarcade->isHidden(), um_jogador);
+        QCOMPARE(!memoria->btnversus->isHidden(), !um_jogador);
+        QCOMPARE(!memoria->lblpares->isHidden(), um_jogador);
+        QCOMPARE(!memoria->lbltempo->isHidden(), um_jogador);
+        QCOMPARE(!memoria->jog1->isHidden(), !um_jogador);
+        QCOMPARE(!memoria->jog2->isHidden(), !um_jogador);
+        QCOMPARE(memoria->placar1ouARC->x(), esquerda1);
+        QCOMPARE(memoria->placar2outempo->x(), esquerda2);
+        QCOMPARE(e().modo_arcade, um_jogador);
+    };
+    layout(true, 138, 698);
+    QVERIFY(memoria->vez1->isHidden() && memoria->vez2->isHidden());
+
+    const auto p = pares();
+    clica(p[0].a);  // a game under way is dropped by the switch
+    clica(memoria->btnarcade);
+    layout(false, 168, 740);
+    QVERIFY(!memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    QVERIFY(espera_animacoes());
+    QVERIFY(visivel(p[0].a) && mostra_verso(p[0].a));
+
+    // Player 2 on turn when switching back: both turn pictures go.
+    const auto q = pares();
+    clica(q[0].a);
+    clica(q[1].a);
+    QVERIFY(!memoria->vez2->isHidden());
+    clica(memoria->btnversus);
+    layout(true, 178, 698);
+    QVERIFY(memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    confere_ocultas({});
+}
+
+void tst_memoria::relogio_primeiro_tique()
+{
+    const auto p = pares();
+    clica(p[0].a);
+    QVERIFY(memoria->relogio->ligado());
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo->texto(), QStringLiteral("0:01"), 3000);
+    // A deal stops it at "0" until the next game's first card and tick.
+    clica(memoria->btnnovo);
+    QVERIFY(!memoria->relogio->ligado());
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+
+    // Two players: no clock, whatever is clicked.
+    clica(memoria->btnarcade);
+    const auto q = pares();
+    clica(q[0].a);
+    clica(q[1].a);
+    QVERIFY(!memoria->relogio->ligado());
+}
+
+void tst_memoria::ferramentas()
+{
+    const auto p = pares();
+    clica(p[0].a);
+    QVERIFY(espera_animacoes());
+
+    // Help: its message, nothing else.
+    clica(memoria->btnhelp);
+    QCOMPARE(mensagens, QStringList{QStringLiteral("Sorry, not avaliable ...")});
+    QVERIFY(mostra_face(p[0].a));
+
+    // Top 10 and About leave the game as it was; the clock runs on meanwhile.
+    bool top10_aberto = false, sobre_aberto = false;
+    no_modal([&](QWidget *m) {
+        top10_aberto = m == frmTop10;
+        QTest::qWait(1100);
+    });
+    clica(memoria->btntop10);
+    QVERIFY(top10_aberto);
+    QVERIFY(memoria->placar2outempo->texto().startsWith(QStringLiteral("0:0")));
+    no_modal([&](QWidget *m) { sobre_aberto = m == FrmSobre; });
+    clica(memoria->btnsobre);
+    QVERIFY(sobre_aberto);
+    QCOMPARE(e().selecao, 1);
+    QCOMPARE(e().primeira, p[0].a);
+    QVERIFY(mostra_face(p[0].a));
+
+    // The theme picker, however closed, deals a new game.
+    bool temas_aberto = false;
+    no_modal([&](QWidget *m) { temas_aberto = m == temas; });
+    clica(memoria->btntema);
+    QVERIFY(temas_aberto);
+    QCOMPARE(e().selecao, 0);
+    QVERIFY(mostra_verso(p[0].a));
+    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+
+    // Exit closes the main window.
+    clica(memoria->btnsair);
+    QVERIFY(!memoria->isVisible());
+}
+
+void tst_memoria::novo_jogo_durante_animacao_data()
+{
+    QTest::addColumn<bool>("durante_desvira");
+    QTest::newRow("during a flip") << false;
+    QTest::newRow("during a turn-back") << true;
+}
+
+void tst_memoria::novo_jogo_durante_animacao()
+{
+    QFETCH(bool, durante_desvira);
+    const auto p = pares();
+    if (durante_desvira) {
+        clica(p[0].a);
+        clica(p[1].a);
+        QVERIFY(espera_animacoes());
+        clica(p[2].a);
+        QVERIFY(memoria->desviratimer->ligado());
+    } else {
+        clica(p[0].a);
+        QVERIFY(memoria->animtimer->ligado());
+    }
+    clica(memoria->btnnovo);
+    QVERIFY(!animando());
+    QVERIFY(memoria->anim->isHidden() && memoria->anim1->isHidden() && memoria->anim2->isHidden());
+    QTest::qWait(300);
+    // No face of the old flip shows up on the new board.
+    for (int c = 0; c < total_celulas; ++c)
+        QVERIFY(visivel(c) && mostra_verso(c));
+}
+
+void tst_memoria::arquivos_de_midia_data()
+{
+    QTest::addColumn<QString>("falta");       // file left out
+    QTest::addColumn<bool>("diretorio");      // put a directory in its place
+    QTest::addColumn<QByteArray>("avi");      // replaces ficha.avi when not empty
+    QTest::addColumn<QString>("mensagem");    // start of the message, empty: none
+    QTest::newRow("all there") << QString() << false << QByteArray() << QString();
+    QTest::newRow("no ficha.avi") << "ficha.avi" << false << QByteArray()
+                                  << "Missing Files - Reinstall Twinfold";
+    QTest::newRow("no gongo.wav") << "gongo.wav" << false << QByteArray()
+                                  << "Missing Files - Reinstall Twinfold";
+    QTest::newRow("vira.wav a directory") << "vira.wav" << true << QByteArray()
+                                          << "Missing Files - Reinstall Twinfold";
+    QTest::newRow("ficha.avi unreadable") << QString() << false << QByteArray("RIFF junk")
+                                          << "ficha.avi";
+}
+
+void tst_memoria::arquivos_de_midia()
+{
+    QFETCH(QString, falta);
+    QFETCH(bool, diretorio);
+    QFETCH(QByteArray, avi);
+    QFETCH(QString, mensagem);
+
+    QTemporaryDir pasta;
+    const QDir origem(QCoreApplication::applicationDirPath());
+    for (const char *nome : midia::arquivos) {
+        const QString n = QString::fromLatin1(nome);
+        if (n == falta) {
+            if (diretorio)
+                QVERIFY(QDir(pasta.path()).mkdir(n));
+            continue;
+        }
+        QVERIFY(QFile::copy(origem.filePath(n), QDir(pasta.path()).filePath(n)));
+    }
+    if (!avi.isEmpty()) {
+        QFile f(QDir(pasta.path()).filePath("ficha.avi"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(avi);
+    }
+
+    const QString antes = memoria->anim->arquivo();
+    mensagens.clear();
+    memoria->acerta_caminho(pasta.path());
+
+    // The end request is a quit of the loop that runs next.
+    bool fim_pedido = true;
+    QTimer seguranca;
+    seguranca.setSingleShot(true);
+    connect(&seguranca, &QTimer::timeout, qApp, [&] {
+        fim_pedido = false;
+        QCoreApplication::quit();
+    });
+    seguranca.start(2000);
+    QCoreApplication::exec();
+
+    if (mensagem.isEmpty()) {
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(!fim_pedido);
+        for (Animacao *a : {memoria->anim, memoria->anim1, memoria->anim2})
+            QCOMPARE(a->arquivo(), QDir(pasta.path()).filePath("ficha.avi"));
+        return;
+    }
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY2(mensagens.first().startsWith(mensagem) || mensagens.first().contains(mensagem),
+             qPrintable(mensagens.first()));
+    QVERIFY(fim_pedido);
+    for (Animacao *a : {memoria->anim, memoria->anim1, memoria->anim2})
+        QCOMPARE(a->arquivo(), antes);
+}
+
+QTEST_MAIN(tst_memoria)
+#include "tst_memoria.moc"
