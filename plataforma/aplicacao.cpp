@@ -34,12 +34,31 @@ QString Aplicacao::diretorio_midia()
     return QString::fromStdString(dir);
 }
 
+namespace {
+bool fim_pedido = false;
+
+void posta_fim()
+{
+    // exit() only stops loops that are running; posting it makes it wait
+    // for the loop that runs next.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+} // namespace
+
 void Aplicacao::pede_fim()
 {
-    // quit() only stops loops that are running; posting it makes the request
-    // wait for the loop that runs next.
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    fim_pedido = true;
+    posta_fim();
+}
+
+int Aplicacao::exec()
+{
+    // A nested loop before this one may have taken the posted request, and
+    // exec() forgets an earlier exit(): post it again for this loop.
+    if (fim_pedido)
+        posta_fim();
+    return QApplication::exec();
 }
 
 void Aplicacao::prepara_fontes()

@@ -20,9 +20,13 @@ public:
     static QString caminho_executavel();
     // Directory of the executable, by the media-directory rule.
     static QString diretorio_midia();
-    // Asks the message loop to end. Queued: it takes effect when the loop
-    // (or a nested one) next runs, also when asked before exec().
+    // Asks the message loop to end. Queued: it takes effect when a loop next
+    // runs, not at once. A loop that runs first (a box shown during start-up)
+    // ends too, and the request still ends the main loop when exec() starts.
     static void pede_fim();
+    // Hides QApplication::exec(): runs the main loop, which ends as soon as
+    // it starts when the end was asked for before.
+    static int exec();
     // Maps the fonts the windows name ("MS Sans Serif", "Arial Black") to
     // installed faces. The constructor calls it; tests may call it too.
     static void prepara_fontes();

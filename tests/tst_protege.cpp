@@ -7,6 +7,7 @@
 #include "plataforma/temporizador.h"
 
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -235,6 +236,14 @@ void tst_protege::pedido_de_fim()
     guarda.start(5000);
     QVERIFY(ainda_aqui);
     QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(guarda.isActive());
+
+    // A box shown after the request takes it, and the main loop still ends.
+    Aplicacao::pede_fim();
+    QEventLoop caixa;
+    QTimer::singleShot(3000, &caixa, [&] { caixa.exit(5); });
+    QCOMPARE(caixa.exec(), 0);
+    QCOMPARE(Aplicacao::exec(), 0);
     QVERIFY(guarda.isActive());
 }
 
