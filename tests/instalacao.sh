@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The installed game: install tree layout, desktop entry and metainfo validators, the .deb,
+# and the installed game started through its symlink from elsewhere, shown and quit.
+# Usage: instalacao.sh SOURCE_DIR BUILD_DIR   (exit 77: skipped)
+set -euo pipefail
+fonte=$1
+build=$2
+# A sanitizer build is not what players install.
+if grep -q 'fsanitize' "$build/CMakeCache.txt"; then
+    echo "skipped: sanitizer build"
+    exit 77
+fi
+tmp=$(mktemp -d)
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+id=io.github.twinfold.Twinfold
+falhas=0
+falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
+
+verifica_arvore() {   # PREFIX
+    local p=$1
+    [ -L "$p/bin/twinfold" ] || falha "bin/twinfold is not a symlink"
+    [ "$(readlink "$p/bin/twinfold")" = "../lib/twinfold/twinfold" ] || falha "bin/twinfold points elsewhere"
+    [ -x "$p/lib/twinfold/twinfold" ] || falha "no executable in lib/twinfold"
+    [ -x "$p/bin/twinfold-desktop" ] || falha "no desktop wrapper"
+    for m in ficha.avi quen417peq.avi tramboli.avi explosao.wav vira.wav acertou.wav \
+             tramboli.wav palmas.wav alarme.wav gongo.wav; do
+        [ -s "$p/lib/twinfold/$m" ] || falha "media file $m missing"
+    done
+    [ -f "$p/share/applications/$id.desktop" ] || falha "desktop entry missing"
+    [ -f "$p/share/metainfo/$id.metainfo.xml" ] || falha "metainfo missing"
+    [ -f "$p/share/icons/hicolor/scalable/apps/$id.svg" ] || falha "scalable icon missing"
+    for lado in 48 64 128 256; do
+        local png="$p/share/icons/hicolor/${lado}x${lado}/apps/$id.png"
+        [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${lado}x${lado}" ] || falha "icon $lado wrong or missing"
+    done
+}
+
+# Starts the game from another directory on a private X server, waits for its main window,
+# checks that no missing-files box came up, clicks EXIT and expects a clean end.
+joga_e_sai() {   # LAUNCHER
+    local lancador=$1 cwd="$tmp/outro_dir"
+    mkdir -p "$cwd"
+    local n=$((200 + RANDOM % 50))
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+    sleep 0.5
+    (cd "$cwd" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec "$lancador") >"$tmp/saida" 2>&1 & local jogo=$!
+    local janela
+    janela=$(DISPLAY=":$n" timeout 20 xdotool search --sync --name "^Twinfold  2 - Quen417 -tramboli-$" | head -n 1) \
+        || { falha "$lancador: no main window"; kill "$jogo" 2>/dev/null; kill "$xvfb"; xvfb=""; return; }
+    sleep 1
+    kill -0 "$jogo" 2>/dev/null || falha "$lancador: ended on its own (media not found?)"
+    local classe
+    classe=$(DISPLAY=":$n" xprop -id "$janela" WM_CLASS 2>/dev/null || true)
+    case "$classe" in *'"Twinfold"'*) ;; *) falha "WM_CLASS is $classe, the desktop entry expects Twinfold";; esac
+    # EXIT sits at 492,-20 (106 x 102) in the 792 x 582 content area, which starts at the
+    # window's top-left corner.
+    DISPLAY=":$n" xdotool mousemove --window "$janela" 545 40 click 1
+    local fim=0
+    timeout 10 tail --pid="$jogo" -f /dev/null || { falha "$lancador: did not end after EXIT"; kill "$jogo"; }
+    wait "$jogo" || fim=$?
+    [ "$fim" -eq 0 ] || falha "$lancador: exit status $fim"
+    kill "$xvfb" 2>/dev/null; xvfb=""
+}
+
+echo "== install tree"
+cmake --install "$build" --prefix "$tmp/p" >/dev/null
+verifica_arvore "$tmp/p"
+desktop-file-validate "$tmp/p/share/applications/$id.desktop" || falha "desktop-file-validate"
+appstreamcli validate --no-net "$tmp/p/share/metainfo/$id.metainfo.xml" || falha "appstreamcli validate"
+joga_e_sai "$tmp/p/bin/twinfold"
+
+echo "== .deb"
+(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >/dev/null)
+deb=$(ls "$tmp"/deb/twinfold_*.deb)
+dpkg-deb -f "$deb" Depends >"$tmp/depends"
+grep -q 'libqt6widgets6' "$tmp/depends" || falha ".deb does not depend on Qt Widgets"
+dpkg-deb -c "$deb" >"$tmp/conteudo"
+grep -q './usr/lib/twinfold/ficha.avi' "$tmp/conteudo" || falha ".deb lacks the media files"
+dpkg -x "$deb" "$tmp/raiz"
+verifica_arvore "$tmp/raiz/usr"
+joga_e_sai "$tmp/raiz/usr/bin/twinfold"
+
+if [ "$falhas" -ne 0 ]; then
+    echo "$falhas check(s) failed"
+    exit 1
+fi
+echo "install checks passed"
