@@ -185,6 +185,9 @@ void tst_entradas_ruins::nomes_fora_do_cp1252_data()
         << com_nuls(" " + std::string(13, '?'));
     QTest::newRow("lone surrogate") << std::string("a\xED\xA0\x80" "b") << com_nuls(" a?b");
     QTest::newRow("past U+10FFFF") << std::string("a\xF4\x90\x80\x80" "b") << com_nuls(" a?b");
+    QTest::newRow("overlong NUL inside") << std::string("Al\xC0\x80x") << com_nuls(" Al??x");
+    QTest::newRow("overlong slash") << std::string("\xC0\xAF") << com_nuls(" ??");
+    QTest::newRow("overlong 3-byte") << std::string("\xE0\x80\xAF") << com_nuls(" ???");
     QTest::newRow("stray continuation bytes") << std::string("\x80\xBF" "a") << com_nuls(" ??a");
     QTest::newRow("cut 3-byte sequence at the end") << std::string("ab\xE2\x82") << com_nuls(" ab??");
 }

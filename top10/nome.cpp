@@ -70,6 +70,9 @@ char32_t proximo_utf8(const std::string &s, std::size_t &i)
             return substituto;
         c = (c << 6) | (b & 0x3F);
     }
+    // An overlong form is malformed too: it would let "\xC0\x80" put a NUL inside a name.
+    if (c < (extra == 1 ? 0x80u : extra == 2 ? 0x800u : 0x10000u))
+        return substituto;
     i += std::size_t(extra);
     return c;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,6 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         falha("slot does not start with a space");
     if (slot[14] != 0 || slot[15] != 0)
         falha("more than 13 characters in the slot");
+
+    // Without a NUL typed, the whole name (up to 13 characters) shows: nothing the decoder makes
+    // of a malformed sequence may end the slot early.
+    if (texto.find('\0') == std::string::npos) {
+        size_t ate_nul = 1;
+        while (ate_nul < slot.size() && slot[ate_nul] != 0)
+            ++ate_nul;
+        const size_t esperado = 1 + std::min<size_t>(13, utf8_para_cp1252(texto).size());
+        if (ate_nul != esperado)
+            falha("a NUL appeared in the slot of a name typed without one");
+    }
 
     // Any 16 bytes read back as valid UTF-8 without controls, one character a byte up to a NUL.
     NomeRecorde bruto{};
