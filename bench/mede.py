@@ -193,7 +193,7 @@ if '4' in so or '5' in so:
         dj = percentil([abs(x - 150) for x in vj], 99)
         db = percentil([abs(x - 150) for x in vb], 99)
         linha(f'5. {nome.capitalize()} length, click to the frame after its 150 ms timer '
-              f'(ms: median, p1–p99 of {len(vj)}; p99 of |length − 150|)',
+              f'(ms: median, p1–p99 of {len(vj)}; p99 of abs(length − 150))',
               f'{f1(mediana(vj))}, {f1(percentil(vj, 1))}–{f1(percentil(vj, 99))}; {f1(dj)}',
               f'{f1(mediana(vb))}, {f1(percentil(vb, 1))}–{f1(percentil(vb, 99))}; {f1(db)}',
               '—', '150 ± 10 ms at p99', dj <= 10)
