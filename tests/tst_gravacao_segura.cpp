@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +39,7 @@ class tst_gravacao_segura : public QObject {
     Q_OBJECT
 private slots:
     void morte_durante_a_gravacao();
+    void diretorio_imutavel_como_root();
 };
 
 void tst_gravacao_segura::morte_durante_a_gravacao()
@@ -87,6 +89,48 @@ void tst_gravacao_segura::morte_durante_a_gravacao()
     QVERIFY2(vistos_a > 0 && vistos_b > 0,
              qPrintable(QString("record A seen %1 times, B %2 times").arg(vistos_a).arg(vistos_b)));
     qInfo("%d kills: record A left %d times, record B %d times", mortes, vistos_a, vistos_b);
+}
+
+// Root writes through permission bits, so tst_recordes's read-only directory check skips under root;
+// an immutable directory refuses root too.
+void tst_gravacao_segura::diretorio_imutavel_como_root()
+{
+    if (::geteuid() != 0)
+        QSKIP("as a normal user tst_recordes checks a read-only directory");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string arquivo = (dir.path() + "/top10.dat").toStdString();
+    TRecordes antigo;
+    zera_recordes(antigo, arquivo);
+    const QByteArray bytes_antigos = como_bytes(antigo);
+
+    struct Imutavel {
+        QString d;
+        bool ligado = false;
+        ~Imutavel()
+        {
+            if (ligado)
+                QProcess::execute("chattr", {"-i", d});
+        }
+    } imutavel{dir.path()};
+    if (QProcess::execute("chattr", {"+i", dir.path()}) != 0)
+        QSKIP("this file system or container cannot make a directory immutable");
+    imutavel.ligado = true;
+
+    try {
+        grava_recordes(registro(1), arquivo);
+        QFAIL("saved into an immutable directory");
+    } catch (const ErroES &e) {
+        QCOMPARE(e.numero, 5);
+        QCOMPARE(std::string(e.what()), std::string("File access denied"));
+    }
+    QFile f(dir.filePath("top10.dat"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes_antigos);
+    // The scores still load afterwards.
+    TRecordes lido = registro(2);
+    le_recordes(lido, arquivo);
+    QCOMPARE(como_bytes(lido), bytes_antigos);
 }
 
 QTEST_MAIN(tst_gravacao_segura)
