@@ -115,8 +115,10 @@ Tmemoria::Tmemoria(QWidget *pai)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(largura_cliente, altura_cliente);
     protege([this] {
+        // The sizes pre-rendered at build time: no SVG drawn before the first frame.
+        // Larger ones come from the installed theme icon (the desktop file name).
         QIcon icone;
-        for (int lado : {16, 32, 48, 64, 128, 256})
+        for (int lado : {16, 32, 48, 64})
             icone.addPixmap(imagens::figura(QStringLiteral("icone"), QSize(lado, lado)));
         setWindowIcon(icone);
     });

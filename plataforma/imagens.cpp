@@ -1,10 +1,11 @@
 #include "plataforma/imagens.h"
+#include "plataforma/desenho_svg.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QPainter>
+#include <QtEndian>
 #include <QPointer>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -30,6 +31,7 @@ struct Armazem {
     QList<Pendente> fila;
     QPointer<QTimer> relogio;
     bool limpeza_registrada = false;
+    bool indice_lido = false;
 };
 
 Armazem &armazem()
@@ -73,6 +75,62 @@ bool nome_valido(const QString &nome)
 QString caminho(const QString &nome)
 {
     return QStringLiteral(":/") + nome + QStringLiteral(".svg");
+}
+
+// The build pre-renders most pictures at 1x and 2x: at their own size
+// (":/pre/<nome>@<d>.argb") and at a few stretched sizes
+// (":/pre/<nome>-WxH@<d>.argb"); tools/pre_renderiza.cpp writes them.
+QString caminho_pre(const QString &nome, QSize logico, int d)
+{
+    if (!logico.isValid())
+        return QStringLiteral(":/pre/%1@%2.argb").arg(nome).arg(d);
+    return QStringLiteral(":/pre/%1-%2x%3@%4.argb")
+        .arg(nome).arg(logico.width()).arg(logico.height()).arg(d);
+}
+
+// The pre-rendered file for this request, or empty when there is none: only
+// ratios 1 and 2 are pre-rendered.
+QString pre_para(const QString &nome, QSize logico, qreal dpr)
+{
+    const int d = dpr == 1.0 ? 1 : dpr == 2.0 ? 2 : 0;
+    if (d == 0)
+        return {};
+    const QString arq = caminho_pre(nome, logico == tamanho_natural(nome) ? QSize() : logico, d);
+    return QFile::exists(arq) ? arq : QString();
+}
+
+// A pre-rendered picture, or a null image when the file is not one of the
+// expected size. Raw pixels: no image decoder (nor its plugins) is needed.
+QImage le_pre(const QString &arq, QSize pixels)
+{
+    QFile f(arq);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray dados = f.readAll();
+    const qsizetype linha = qsizetype(pixels.width()) * 4;
+    if (dados.size() != 12 + linha * pixels.height() || !dados.startsWith("TFPR")
+        || qFromLittleEndian<quint32>(dados.constData() + 4) != quint32(pixels.width())
+        || qFromLittleEndian<quint32>(dados.constData() + 8) != quint32(pixels.height()))
+        return {};
+    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y)
+        qFromLittleEndian<quint32>(dados.constData() + 12 + y * linha, pixels.width(),
+                                   img.scanLine(y));
+    return img;
+}
+
+// Own sizes of the pictures from the build's index, read once.
+void le_indice(QHash<QString, QSize> &tamanhos)
+{
+    QFile f(QStringLiteral(":/pre/tamanhos.txt"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    while (!f.atEnd()) {
+        const QList<QByteArray> campos = f.readLine().simplified().split(' ');
+        if (campos.size() == 3)
+            tamanhos.insert(QString::fromLatin1(campos[0]),
+                            QSize(campos[1].toInt(), campos[2].toInt()));
+    }
 }
 
 [[noreturn]] void falta(const QString &nome)
@@ -144,6 +202,10 @@ bool existe(const QString &nome)
 QSize tamanho_natural(const QString &nome)
 {
     Armazem &a = armazem();
+    if (!a.indice_lido) {
+        a.indice_lido = true;
+        le_indice(a.tamanhos);
+    }
     const auto it = a.tamanhos.constFind(nome);
     if (it != a.tamanhos.constEnd())
         return *it;
@@ -178,22 +240,26 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
     if (it != a.pixmaps.constEnd())
         return *it;
 
-    QSvgRenderer leitor(caminho(nome));
-    if (!leitor.isValid())
-        throw std::runtime_error("Unreadable picture: " + nome.toStdString());
-    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        leitor.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    QImage img;
+    if (const QString pre = pre_para(nome, logico, dpr); !pre.isEmpty()) {
+        img = le_pre(pre, pixels);  // null when stale or damaged: the SVG draws instead
+    }
+    if (img.isNull()) {
+        QSvgRenderer leitor(caminho(nome));
+        if (!leitor.isValid())
+            throw std::runtime_error("Unreadable picture: " + nome.toStdString());
+        img = desenha_svg(leitor, pixels);
     }
     QPixmap pm = QPixmap::fromImage(std::move(img));
     pm.setDevicePixelRatio(dpr);
     registra_limpeza();
     a.pixmaps.insert(k, pm);
     return pm;
+}
+
+bool pre_renderizada(const QString &nome, QSize tamanho, qreal dpr)
+{
+    return existe(nome) && !pre_para(nome, alvo(nome, tamanho), dpr).isEmpty();
 }
 
 void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr)

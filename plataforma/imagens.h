@@ -21,6 +21,11 @@ QSize tamanho_natural(const QString &nome);
 
 bool existe(const QString &nome);
 
+// True when figura() with these arguments shows the build's pre-rendered PNG
+// (ratio 1 or 2, at the picture's own size or a stretched size made at build
+// time) instead of rendering the SVG.
+bool pre_renderizada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
+
 // Queues the pictures (at their own size) to be rendered in idle slices of
 // the event loop, a few per slice, so a later figura() is a cache hit.
 // Returns at once; unknown names in the list are skipped.

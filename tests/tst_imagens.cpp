@@ -1,11 +1,14 @@
 // Every picture the windows ask for exists, has the size its control expects
 // and renders to something; the cache hands back the very same pixmaps.
+#include "plataforma/desenho_svg.h"
 #include "plataforma/imagens.h"
 
 #include <QColor>
 #include <QImage>
+#include <QSvgRenderer>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 class tst_imagens : public QObject {
@@ -146,6 +149,76 @@ private slots:
             QVERIFY2(QString::fromUtf8(e.what()).contains(nome), e.what());
         }
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, imagens::tamanho_natural(nome));
+    }
+
+    // The pictures built into the first frame come from the build's PNGs, and those
+    // match what the SVG renders now: a stale or mixed-up PNG would show here.
+    void pre_renderizada_igual_ao_svg_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<qreal>("dpr");
+        const struct { const char *nome; QSize tamanho; } casos[] = {
+            {"btnnovo", {}}, {"btnarcade", {}}, {"btnversus", {}}, {"btntema", {}},
+            {"btntop10", {}}, {"btnhelp", {}}, {"btnsair", {}}, {"lblpares", {}},
+            {"lbltempo", {}}, {"jog1", {}}, {"jog2", {}}, {"vez1", {}}, {"vez2", {}},
+            {"verso", {}}, {"logo", {202, 74}}, {"icone", {16, 16}}, {"icone", {64, 64}},
+            {"top10fundo", {755, 349}},
+        };
+        for (const auto &c : casos)
+            for (qreal dpr : {1.0, 2.0})
+                QTest::addRow("%s %s @%g", c.nome,
+                              c.tamanho.isEmpty() ? "own size"
+                                                  : qPrintable(QStringLiteral("%1x%2").arg(c.tamanho.width()).arg(c.tamanho.height())),
+                              dpr)
+                    << QString::fromLatin1(c.nome) << c.tamanho << dpr;
+    }
+    void pre_renderizada_igual_ao_svg()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QSize, tamanho);
+        QFETCH(qreal, dpr);
+        QVERIFY(imagens::pre_renderizada(nome, tamanho, dpr));
+        const QSize logico = tamanho.isEmpty() ? imagens::tamanho_natural(nome) : tamanho;
+        const QImage pre = imagens::figura(nome, tamanho, dpr).toImage()
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(nome));
+        const QImage agora = desenha_svg(svg, logico * dpr);
+        QCOMPARE(pre.size(), agora.size());
+        // Same drawing code, same fonts: nothing beyond rounding may differ.
+        int pior = 0;
+        for (int y = 0; y < pre.height(); ++y)
+            for (int x = 0; x < pre.width(); ++x) {
+                const QRgb a = pre.pixel(x, y), b = agora.pixel(x, y);
+                pior = std::max({pior, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                             qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+            }
+        QVERIFY2(pior <= 2, qPrintable(QStringLiteral("a pixel differs by %1").arg(pior)));
+    }
+
+    void sem_pre_renderizacao_usa_o_svg_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("face") << "f30" << QSize() << 1.0;
+        QTest::newRow("ratio 1.5") << "btnnovo" << QSize() << 1.5;
+        QTest::newRow("size not made") << "logo" << QSize(100, 40) << 1.0;
+        QTest::newRow("own size not made") << "sobre" << QSize() << 1.0;
+    }
+    void sem_pre_renderizacao_usa_o_svg()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QSize, tamanho);
+        QFETCH(qreal, dpr);
+        QVERIFY(!imagens::pre_renderizada(nome, tamanho, dpr));
+        const QSize logico = tamanho.isEmpty() ? imagens::tamanho_natural(nome) : tamanho;
+        const QPixmap pm = imagens::figura(nome, tamanho, dpr);
+        QCOMPARE(pm.size(), QSize(qRound(logico.width() * dpr), qRound(logico.height() * dpr)));
+        QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(nome));
+        QImage feita = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        feita.setDevicePixelRatio(1.0);
+        QCOMPARE(feita, desenha_svg(svg, pm.size()));
     }
 
     void face_nao_em_branco()
