@@ -1,0 +1,297 @@
+// Loaded into the real game (LD_PRELOAD) by tst_midia_ruim, so the game binary itself runs
+// unchanged. Offscreen nobody answers the game's boxes: this does, printing each one, and once
+// the main window is up it plays a short session that sounds every cue: the About window
+// (explosao, tramboli, vira), the hidden theme's code (alarme), a matched pair (vira, acertou),
+// a result entered through the maintenance key (palmas) and the deals around it (gongo).
+// Then it prints the state of every sound effect and quits through EXIT.
+//
+// Output lines, on standard output:
+//   caixa: <text>        a message box, answered with OK
+//   entrada: <prompt>    an input box, answered from the list below
+//   pares: <n>           pairs told apart on the board while the maintenance peek showed it
+//   som: <file> <status> every loaded cue and its QSoundEffect status
+//   fim                  the session got to its end
+//   inesperado: <class>  a modal window the session did not open (closed at once)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+void escreve(const QString &linha)
+{
+    QString l = linha;
+    l.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stdout, "%s\n", l.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+enum Etapa {
+    espera_janela,
+    abre_sobre,
+    no_sobre,
+    abre_temas,
+    temas_codigo,
+    temas_fecha,
+    espiar,
+    espiando,
+    primeira_carta,
+    segunda_carta,
+    resultado,
+    no_top10,
+    encerra,
+    encerrado
+};
+
+struct Sessao
+{
+    Etapa etapa = espera_janela;
+    QElapsedTimer desde;
+    QStringList respostas{QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("2")};
+    int par_a = -1, par_b = -1;
+
+    void vai(Etapa e)
+    {
+        etapa = e;
+        desde.restart();
+    }
+};
+
+Sessao &sessao()
+{
+    static Sessao s;
+    return s;
+}
+
+QWidget *principal()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("memoria"))
+            return w;
+    return nullptr;
+}
+
+template<class T = QWidget>
+T *filho(QWidget *pai, const char *nome)
+{
+    return pai ? pai->findChild<T *>(QLatin1String(nome)) : nullptr;
+}
+
+QWidget *ficha(QWidget *m, int c)
+{
+    return filho(m, qPrintable(QStringLiteral("ficha%1").arg(c + 1, 2, 10, QLatin1Char('0'))));
+}
+
+// Clicks and keys may open a modal window whose loop runs until it closes; a timer's slot
+// is not entered again while it runs, so they are sent from a slot of their own.
+void clica(QWidget *w)
+{
+    QTimer::singleShot(0, qApp, [p = QPointer<QWidget>(w)] {
+        if (p)
+            QTest::mouseClick(p, Qt::LeftButton);
+    });
+}
+
+void tecla(QWidget *w, const QString &t)
+{
+    QTimer::singleShot(0, qApp, [p = QPointer<QWidget>(w), t] {
+        if (p)
+            QTest::keyClicks(p, t);
+    });
+}
+
+// A child widget of the given class at a given position (the About window names none).
+QWidget *filho_em(QWidget *pai, const char *classe, QPoint pos)
+{
+    for (QWidget *w : pai->findChildren<QWidget *>())
+        if (w->pos() == pos && qstrcmp(w->metaObject()->className(), classe) == 0)
+            return w;
+    return nullptr;
+}
+
+// While the maintenance peek shows every face, tell the pairs apart by their pictures.
+void espia_pares()
+{
+    Sessao &s = sessao();
+    QWidget *m = principal();
+    QList<QImage> faces;
+    for (int c = 0; c < 54; ++c)
+        faces << (ficha(m, c) ? ficha(m, c)->grab().toImage() : QImage());
+    int pares = 0;
+    for (int a = 0; a < 54; ++a)
+        for (int b = a + 1; b < 54; ++b)
+            if (!faces[a].isNull() && faces[a] == faces[b]) {
+                ++pares;
+                if (s.par_a < 0) {
+                    s.par_a = a;
+                    s.par_b = b;
+                }
+            }
+    escreve(QStringLiteral("pares: %1").arg(pares));
+}
+
+void responde_caixa(QMessageBox *caixa)
+{
+    escreve(QStringLiteral("caixa: ") + caixa->text());
+    if (sessao().etapa == espiando) {
+        espia_pares();
+        sessao().vai(primeira_carta);
+    }
+    caixa->done(QMessageBox::Ok);
+}
+
+void responde_entrada(QInputDialog *caixa)
+{
+    Sessao &s = sessao();
+    escreve(QStringLiteral("entrada: ") + caixa->labelText());
+    caixa->setTextValue(s.respostas.isEmpty() ? QString() : s.respostas.takeFirst());
+    caixa->accept();
+}
+
+QPushButton *botao_fecha(QWidget *janela)
+{
+    for (QPushButton *b : janela->findChildren<QPushButton *>())
+        if (b->text().contains(QLatin1String("Close")))
+            return b;
+    return nullptr;
+}
+
+void lista_sons()
+{
+    for (QSoundEffect *e : qApp->findChildren<QSoundEffect *>())
+        escreve(QStringLiteral("som: %1 %2")
+                    .arg(e->source().fileName())
+                    .arg(int(e->status())));
+}
+
+void passo()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    Sessao &s = sessao();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *c = qobject_cast<QMessageBox *>(modal))
+        return responde_caixa(c);
+    if (auto *c = qobject_cast<QInputDialog *>(modal))
+        return responde_entrada(c);
+
+    if (modal) {
+        const QByteArray classe = modal->metaObject()->className();
+        if (classe == "TFrmSobre" && s.etapa == no_sobre) {
+            // Long enough for the second animation and its cue.
+            if (s.desde.elapsed() < 1300)
+                return;
+            s.vai(abre_temas);
+            clica(filho_em(modal, "Rotulo", QPoint(528, 272)));  // the maintenance switch
+            clica(filho_em(modal, "Rotulo", QPoint(248, 280)));  // Close
+            return;
+        }
+        if (classe == "Ttemas" && s.etapa == temas_codigo) {
+            s.vai(temas_fecha);
+            if (auto *senha = modal->findChild<QLineEdit *>())
+                senha->setText(QStringLiteral("Soak-42"));
+            clica(botao_fecha(modal));
+            return;
+        }
+        if (classe == "Ttemas" && s.etapa == temas_fecha) {
+            s.vai(espiar);
+            clica(botao_fecha(modal));
+            return;
+        }
+        if (classe == "TfrmTop10" && s.etapa == no_top10) {
+            s.vai(encerra);
+            if (auto *nome = filho<QLineEdit>(modal, "edname"); nome && nome->isVisible())
+                nome->setText(QStringLiteral("Observer"));
+            clica(filho(modal, "btnclose"));
+            if (modal->isVisible())
+                modal->close();
+            return;
+        }
+        if (s.etapa == no_sobre || s.etapa == temas_codigo || s.etapa == temas_fecha || s.etapa == no_top10)
+            return;  // still opening
+        escreve(QStringLiteral("inesperado: ") + QString::fromLatin1(classe));
+        modal->close();
+        return;
+    }
+
+    QWidget *m = principal();
+    if (!m || !m->isVisible())
+        return;
+    switch (s.etapa) {
+    case espera_janela:
+        if (s.desde.elapsed() > 300)
+            s.vai(abre_sobre);
+        return;
+    case abre_sobre:
+        s.vai(no_sobre);
+        clica(filho(m, "btnsobre"));
+        return;
+    case abre_temas:
+        s.vai(temas_codigo);
+        clica(filho(m, "btntema"));
+        return;
+    case espiar:
+        s.vai(espiando);
+        tecla(m, QStringLiteral("v"));
+        return;
+    case primeira_carta:
+        if (s.par_a < 0) {
+            s.vai(resultado);
+            return;
+        }
+        s.vai(segunda_carta);
+        clica(ficha(m, s.par_a));
+        return;
+    case segunda_carta:
+        if (s.desde.elapsed() < 300)
+            return;
+        s.vai(resultado);
+        clica(ficha(m, s.par_b));
+        return;
+    case resultado:
+        if (s.desde.elapsed() < 400)
+            return;
+        s.vai(no_top10);
+        tecla(m, QStringLiteral("r"));
+        return;
+    case encerra:
+        s.vai(encerrado);
+        lista_sons();
+        escreve(QStringLiteral("fim"));
+        clica(filho(m, "btnsair"));
+        return;
+    default:
+        return;
+    }
+}
+
+void inicia()
+{
+    // Called while QCoreApplication's part is built, before the QApplication part: no cast yet.
+    // The timer waits for the first event loop: the event dispatcher does not exist yet.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            sessao().desde.start();
+            auto *t = new QTimer(QCoreApplication::instance());
+            t->setInterval(10);
+            QObject::connect(t, &QTimer::timeout, t, passo);
+            t->start();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(inicia)
