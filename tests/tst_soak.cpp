@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -164,9 +165,14 @@ class tst_soak : public QObject
     // Once the animations are over nothing is covered: the count is exact.
     QString confere_em_repouso()
     {
-        QTest::qWait(200);
+        // 150 ms timers; a loaded machine (the sanitizer build) may run them late.
+        QElapsedTimer t;
+        t.start();
+        do
+            QTest::qWait(20);
+        while ((memoria->animtimer->ligado() || memoria->desviratimer->ligado()) && t.elapsed() < 3000);
         if (memoria->animtimer->ligado() || memoria->desviratimer->ligado())
-            return QStringLiteral("an animation still runs 200 ms after the last event");
+            return QStringLiteral("an animation still runs 3 s after the last event");
         int removidas = 0;
         for (int c = 0; c < total_celulas; ++c)
             removidas += oculta(c);
