@@ -118,7 +118,8 @@ void tst_entradas_ruins::arquivo_de_recordes()
             QCOMPARE(erro_de_texto(texto_nome(n), n.size()), QString());
     grava_recordes(r, caminho.toStdString());
     QCOMPARE(le(caminho), conteudo.left(528));
-    QVERIFY(!QFile::exists(caminho + ".tmp"));
+    // The save leaves no temporary file behind.
+    QCOMPARE(QFileInfo(caminho).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(caminho).fileName()});
 }
 
 // Every byte value in a slot shows as one printable character: itself where Windows-1252 and

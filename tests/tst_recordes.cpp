@@ -2,6 +2,7 @@
 #include "top10/classificacao.h"
 #include "top10/nome.h"
 #include "top10/recordes.h"
+#include "diretorio_travado.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +67,7 @@ private slots:
     void arquivo_curto_ou_longo();
     void falha_de_abertura_nao_toca_no_registro();
     void gravacao_recusada_mantem_o_arquivo_antigo();
-    void gravacao_que_falha_mantem_o_arquivo_antigo();
+    void gravacao_sobre_diretorio_nao_deixa_restos();
     void ordem_do_arquivo_e_mantida();
     void classifica_tempo_data();
     void classifica_tempo();
@@ -185,14 +186,14 @@ void tst_recordes::falha_de_abertura_nao_toca_no_registro()
 
 void tst_recordes::gravacao_recusada_mantem_o_arquivo_antigo()
 {
-    if (::geteuid() == 0)
-        QSKIP("root writes into read-only directories");
     QTemporaryDir ro;
     const std::string arquivo = (ro.path() + "/top10.dat").toStdString();
     TRecordes antigo;
     zera_recordes(antigo, arquivo);
     const auto bytes_antigos = le_arquivo(arquivo);
-    ::chmod(ro.path().toLocal8Bit().constData(), 0555);
+    DiretorioTravado travado(ro.path());
+    if (!travado.ativo())
+        QSKIP("this file system cannot refuse new files");
     TRecordes novo = tabelas_escalonadas();
     try {
         grava_recordes(novo, arquivo);
@@ -201,21 +202,21 @@ void tst_recordes::gravacao_recusada_mantem_o_arquivo_antigo()
         QCOMPARE(e.numero, 5);
         QCOMPARE(std::string(e.what()), std::string("File access denied"));
     }
-    ::chmod(ro.path().toLocal8Bit().constData(), 0755);
+    travado.solta();
     QCOMPARE(le_arquivo(arquivo), bytes_antigos);
+    // No temporary file is left behind.
+    QCOMPARE(QDir(ro.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"top10.dat"});
 }
 
-void tst_recordes::gravacao_que_falha_mantem_o_arquivo_antigo()
+void tst_recordes::gravacao_sobre_diretorio_nao_deixa_restos()
 {
-    // The save cannot create its temporary file (a directory stands in its way).
-    TRecordes antigo;
-    zera_recordes(antigo, caminho());
-    const auto bytes_antigos = le_arquivo(caminho());
-    QVERIFY(QDir(dir.path()).mkdir("top10.dat.tmp"));
+    // The save cannot replace the record (a directory stands in its way): nothing else
+    // is left behind.
+    QVERIFY(QDir(dir.path()).mkdir("top10.dat"));
     TRecordes novo = tabelas_escalonadas();
     QVERIFY_THROWS_EXCEPTION(ErroES, grava_recordes(novo, caminho()));
-    QCOMPARE(le_arquivo(caminho()), bytes_antigos);
-    QVERIFY(QDir(dir.path()).rmdir("top10.dat.tmp"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QDir(dir.path()).rmdir("top10.dat"));
 }
 
 void tst_recordes::ordem_do_arquivo_e_mantida()

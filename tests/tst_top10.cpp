@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include "diretorio_travado.h"
 
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
@@ -152,7 +153,6 @@ void tst_top10::cleanup()
     janela.reset();
     responde_caixas({});
     exibindo_vitoria = false;
-    QDir(dir.path()).rmdir("top10.dat.tmp");
 }
 
 void tst_top10::janela_ao_criar()
@@ -590,11 +590,13 @@ void tst_top10::gravacao_que_falha_mantem_o_painel()
     exibindo_vitoria = true;
     janela->show();
     janela->edname->setText(QStringLiteral("Rita"));
-    // A directory where the save puts its temporary file: the save fails even for root.
-    QVERIFY(QDir(dir.path()).mkdir("top10.dat.tmp"));
+    // A directory that takes no new file: the save fails, for root too.
+    auto travado = std::make_unique<DiretorioTravado>(dir.path());
+    if (!travado->ativo())
+        QSKIP("this file system cannot refuse new files");
     QTest::mouseClick(janela->btnclose, Qt::LeftButton);
     QCOMPARE(mensagens.size(), 1);
-    QVERIFY(mensagens[0].startsWith(QStringLiteral("I/O error")));
+    QCOMPARE(mensagens[0], QStringLiteral("File access denied"));
     QCOMPARE(le_arquivo("top10.dat"), antes);
     QVERIFY(janela->isVisible());
     QVERIFY(!janela->plmessage->isHidden());
@@ -603,7 +605,7 @@ void tst_top10::gravacao_que_falha_mantem_o_painel()
     QCOMPARE(recordes.nomes_pares[3][1], std::uint8_t('R'));   // the name is already stored
 
     // Close again once the way is clear.
-    QVERIFY(QDir(dir.path()).rmdir("top10.dat.tmp"));
+    travado.reset();
     janela->edname->setText(QStringLiteral("Rute"));
     QTest::mouseClick(janela->btnclose, Qt::LeftButton);
     QCOMPARE(mensagens.size(), 1);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -159,35 +160,42 @@ void le_recordes(TRecordes &r, const std::string &caminho)
 
 void grava_recordes(const TRecordes &r, const std::string &caminho)
 {
-    const std::string temporario = caminho + ".tmp";
+    // A temporary name of its own, so two games saving at once never write into the
+    // same half-finished file; the rename then swaps in a whole record.
+    std::string temporario = caminho + ".XXXXXX";
     const BytesRecordes bytes = serializa(r);
     {
-        Descritor d{::open(temporario.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        Descritor d{::mkostemp(temporario.data(), O_CLOEXEC)};
         if (d.fd < 0)
             throw ErroES::do_sistema(errno);
+        const auto falha = [&](int erro) {
+            ::unlink(temporario.c_str());
+            return ErroES::do_sistema(erro);
+        };
+        ::fchmod(d.fd, 0644);
         std::size_t escritos = 0;
         while (escritos < bytes.size()) {
             const ssize_t n = ::write(d.fd, bytes.data() + escritos, bytes.size() - escritos);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0) {
-                const int erro = n < 0 ? errno : ENOSPC;
-                ::unlink(temporario.c_str());
-                throw ErroES::do_sistema(erro);
-            }
+            if (n <= 0)
+                throw falha(n < 0 ? errno : ENOSPC);
             escritos += std::size_t(n);
         }
-        if (::fsync(d.fd) != 0) {
-            const int erro = errno;
-            ::unlink(temporario.c_str());
-            throw ErroES::do_sistema(erro);
-        }
+        if (::fsync(d.fd) != 0)
+            throw falha(errno);
     }
     if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
         const int erro = errno;
         ::unlink(temporario.c_str());
         throw ErroES::do_sistema(erro);
     }
+    // Make the rename itself durable; a failure here loses nothing already written.
+    const auto barra = caminho.find_last_of('/');
+    const std::string dir = barra == std::string::npos ? "." : caminho.substr(0, barra + 1);
+    Descritor d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (d.fd >= 0)
+        ::fsync(d.fd);
 }
 
 void zera_recordes(TRecordes &r, const std::string &caminho)
