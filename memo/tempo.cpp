@@ -4,7 +4,10 @@ namespace {
 
 std::string dois_digitos(std::int32_t v)
 {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    std::string texto = std::to_string(v);
+    if (v < 10)
+        texto.insert(texto.begin(), '0');
+    return texto;
 }
 
 } // namespace
