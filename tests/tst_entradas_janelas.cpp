@@ -23,6 +23,8 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include "janelas_de_teste.h"
+
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -49,8 +51,7 @@ class tst_entradas_janelas : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> trabalho;
-    QString dir_original;
+    std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
     QStringList respostas;  // answers of the input boxes, in order; "<cancel>" cancels
 
@@ -105,10 +106,6 @@ private slots:
 
 void tst_entradas_janelas::init()
 {
-    trabalho = std::make_unique<QTemporaryDir>();
-    QVERIFY(trabalho->isValid());
-    dir_original = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(trabalho->path()));
     mensagens.clear();
     respostas.clear();
     responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
@@ -121,25 +118,14 @@ void tst_entradas_janelas::init()
             return std::nullopt;
         return r;
     });
-    memoria = new Tmemoria;
-    FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
-    temas = new Ttemas(memoria);
-    frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
-    memoria->show();
-    QVERIFY(QTest::qWaitForWindowExposed(memoria));
+    janelas = std::make_unique<JanelasDeTeste>();
+    QVERIFY(janelas->pronta());
 }
 
 void tst_entradas_janelas::cleanup()
 {
-    delete memoria;
-    FrmSobre = nullptr;
-    temas = nullptr;
-    frmTop10 = nullptr;
-    exibindo_vitoria = false;
-    tema = 0;
+    janelas.reset();
     responde_caixas({});
-    QDir::setCurrent(dir_original);
-    trabalho.reset();
 }
 
 void tst_entradas_janelas::nomes_ilegiveis_na_tabela_data()

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include "janelas_de_teste.h"
+
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -29,8 +31,7 @@ class tst_manutencao : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> trabalho;
-    QString dir_original;
+    std::unique_ptr<JanelasDeTeste> janelas;
     QList<PedidoCaixa> pedidos;
     QStringList respostas;                 // answers of the input boxes, in order; "<cancel>" cancels
     std::function<void()> ao_mostrar;      // runs while a message box would be open
@@ -123,10 +124,6 @@ private slots:
 
 void tst_manutencao::init()
 {
-    trabalho = std::make_unique<QTemporaryDir>();
-    QVERIFY(trabalho->isValid());
-    dir_original = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(trabalho->path()));
     pedidos.clear();
     respostas.clear();
     ao_mostrar = nullptr;
@@ -144,25 +141,14 @@ void tst_manutencao::init()
         return r;
     });
 
-    memoria = new Tmemoria;
-    FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
-    temas = new Ttemas(memoria);
-    frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
-    memoria->show();
-    QVERIFY(QTest::qWaitForWindowExposed(memoria));
+    janelas = std::make_unique<JanelasDeTeste>();
+    QVERIFY(janelas->pronta());
 }
 
 void tst_manutencao::cleanup()
 {
-    delete memoria;
-    FrmSobre = nullptr;
-    temas = nullptr;
-    frmTop10 = nullptr;
-    exibindo_vitoria = false;
-    tema = 0;
+    janelas.reset();
     responde_caixas({});
-    QDir::setCurrent(dir_original);
-    trabalho.reset();
 }
 
 void tst_manutencao::travado_data()

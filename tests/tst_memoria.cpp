@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include "janelas_de_teste.h"
+
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -44,8 +46,7 @@ class tst_memoria : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> trabalho;
-    QString dir_original;
+    std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
 
     EstadoJogo &e() { return memoria->jogo.estado; }
@@ -166,36 +167,21 @@ private slots:
 
 void tst_memoria::init()
 {
-    trabalho = std::make_unique<QTemporaryDir>();
-    QVERIFY(trabalho->isValid());
-    dir_original = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(trabalho->path()));
     mensagens.clear();
     responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
         mensagens << p.texto;
         return std::nullopt;
     });
 
-    memoria = new Tmemoria;
-    FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
-    temas = new Ttemas(memoria);
-    frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
-    memoria->show();
-    QVERIFY(QTest::qWaitForWindowExposed(memoria));
+    janelas = std::make_unique<JanelasDeTeste>();
+    QVERIFY(janelas->pronta());
     memoria->activateWindow();
 }
 
 void tst_memoria::cleanup()
 {
-    delete memoria;  // the other windows are its children
-    FrmSobre = nullptr;
-    temas = nullptr;
-    frmTop10 = nullptr;
-    exibindo_vitoria = false;
-    tema = 0;
+    janelas.reset();
     responde_caixas({});
-    QDir::setCurrent(dir_original);
-    trabalho.reset();
 }
 
 void tst_memoria::inicio()

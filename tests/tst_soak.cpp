@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "janelas_de_teste.h"
+
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -58,8 +60,7 @@ class tst_soak : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> trabalho;
-    QString dir_original;
+    std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
     std::mt19937 sorte;
     QTimer vigia;  // answers the modal windows the play opens
@@ -278,21 +279,13 @@ private slots:
 
 void tst_soak::init()
 {
-    trabalho = std::make_unique<QTemporaryDir>();
-    QVERIFY(trabalho->isValid());
-    dir_original = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(trabalho->path()));
     mensagens.clear();
     responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
         mensagens << p.texto;
         return std::nullopt;
     });
-    memoria = new Tmemoria;
-    FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
-    temas = new Ttemas(memoria);
-    frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
-    memoria->show();
-    QVERIFY(QTest::qWaitForWindowExposed(memoria));
+    janelas = std::make_unique<JanelasDeTeste>();
+    QVERIFY(janelas->pronta());
     memoria->activateWindow();
     vigia.setInterval(5);
     connect(&vigia, &QTimer::timeout, this, &tst_soak::responde_modal, Qt::UniqueConnection);
@@ -302,15 +295,8 @@ void tst_soak::init()
 void tst_soak::cleanup()
 {
     vigia.stop();
-    delete memoria;
-    FrmSobre = nullptr;
-    temas = nullptr;
-    frmTop10 = nullptr;
-    exibindo_vitoria = false;
-    tema = 0;
+    janelas.reset();
     responde_caixas({});
-    QDir::setCurrent(dir_original);
-    trabalho.reset();
 }
 
 void tst_soak::jogo_aleatorio()
