@@ -16,6 +16,7 @@
 #include "temas/catalogo.h"
 #include "temas/ttemas.h"
 #include "top10/tfrmtop10.h"
+#include "plataforma/fonte.h"
 
 #include <QIcon>
 #include <QScreen>
@@ -109,9 +110,7 @@ Tmemoria::Tmemoria(QWidget *pai)
     pal.setColor(QPalette::Window, cinza);
     setPalette(pal);
     setAutoFillBackground(true);
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(11);
-    setFont(fonte);
+    setFont(fonte_janela(11));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(largura_cliente, altura_cliente);
     protege([this] {
@@ -174,9 +173,7 @@ void Tmemoria::monta_ferramentas()
 
 void Tmemoria::monta_placares()
 {
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(32);
-    fonte.setBold(true);
+    const QFont fonte = fonte_janela(32, true);
     const struct {
         Rotulo *Tmemoria::*membro;
         const char *nome;

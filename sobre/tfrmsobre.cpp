@@ -10,6 +10,7 @@
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
 #include "plataforma/temporizador.h"
+#include "plataforma/fonte.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -34,14 +35,6 @@ QString caminho_animacao(const char *arquivo)
     return QString::fromStdString(caminho_midia(dir.toStdString(), arquivo));
 }
 
-QFont fonte(int pixels, bool negrito)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-
 } // namespace
 
 TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
@@ -61,7 +54,7 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     imgmemoria->setGeometry(14, 8, 516, 272);
 
     Label5 = new Rotulo(this);
-    Label5->setFont(fonte(19, true));
+    Label5->setFont(fonte_janela(19, true));
     Label5->define_cor(QColor(0x80, 0x80, 0x00));
     Label5->define_transparente(true);
     Label5->define_texto(QStringLiteral("Close"));
@@ -69,7 +62,7 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     liga(Label5, &Rotulo::clicado, this, [this] { Label5Click(); });
 
     Label1 = new Rotulo(this);
-    Label1->setFont(fonte(32, false));
+    Label1->setFont(fonte_janela(32, false));
     Label1->define_cor(QColor(0x80, 0x00, 0x00));
     Label1->define_texto(QStringLiteral("-"));
     Label1->move(528, 272);

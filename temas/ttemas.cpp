@@ -7,6 +7,7 @@
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
 #include "temas/catalogo.h"
+#include "plataforma/fonte.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -81,14 +82,6 @@ QSize tamanho_face(int slot)
     return (slot >= 1 && slot <= 26) ? QSize(81, 70) : QSize(80, 70);
 }
 
-QFont fonte(int pixels, bool negrito)
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    return f;
-}
-
 } // namespace
 
 Ttemas::Ttemas(QWidget *pai)
@@ -98,11 +91,11 @@ Ttemas::Ttemas(QWidget *pai)
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pick a theme !"));
     setFixedSize(576, 525);
-    setFont(fonte(11, false));
+    setFont(fonte_janela(11, false));
 
     tabMaster = new QTabWidget(this);
     tabMaster->setGeometry(8, 8, 561, 465);
-    tabMaster->setFont(fonte(19, true));
+    tabMaster->setFont(fonte_janela(19, true));
     QPalette paleta = tabMaster->palette();
     paleta.setColor(QPalette::WindowText, Qt::black);
     tabMaster->setPalette(paleta);
@@ -123,7 +116,7 @@ Ttemas::Ttemas(QWidget *pai)
 
     btnfecha = new QPushButton(QStringLiteral("Chose && Close"), this);
     btnfecha->setGeometry(8, 480, 561, 38);
-    btnfecha->setFont(fonte(19, false));
+    btnfecha->setFont(fonte_janela(19, false));
     btnfecha->setToolTip(QStringLiteral("Click here to chose the current visible theme."));
     liga(btnfecha, &QPushButton::clicked, this, [this] { btnfechaClick(); });
 
@@ -152,7 +145,7 @@ void Ttemas::FormCreate()
 void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base)
 {
     titulo = new Rotulo(aba);
-    titulo->setFont(fonte(19, true));
+    titulo->setFont(fonte_janela(19, true));
     titulo->define_cor(Qt::red);
     titulo->define_transparente(true);
     titulo->define_texto(texto);

@@ -7,6 +7,7 @@
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
 #include "top10/nome.h"
+#include "plataforma/fonte.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,15 +43,6 @@ constexpr Coluna colunas[6] = {
 };
 constexpr int passo_linha = 20;
 
-QFont fonte(const char *familia, int pixels, bool negrito, bool italico)
-{
-    QFont f{QString::fromLatin1(familia)};
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    f.setItalic(italico);
-    return f;
-}
-
 QString texto(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
@@ -77,8 +69,8 @@ void TfrmTop10::cria_tabelas()
     Image1->define_esticada(true);
     liga(Image1, &Figura::clicado, this, [this] { Image1Click(); });
 
-    const QFont fonte_nome = fonte("Arial", 15, true, true);
-    const QFont fonte_numero = fonte("Arial", 21, false, true);
+    const QFont fonte_nome = fonte(QStringLiteral("Arial"), 15, true, true);
+    const QFont fonte_numero = fonte(QStringLiteral("Arial"), 21, false, true);
     for (int c = 0; c < 6; ++c) {
         for (int r = 0; r < 10; ++r) {
             auto *rotulo = new Rotulo(this);
@@ -96,7 +88,7 @@ void TfrmTop10::cria_tabelas()
 
 void TfrmTop10::cria_painel()
 {
-    const QFont fonte_painel = fonte("Arial", 16, true, true);
+    const QFont fonte_painel = fonte(QStringLiteral("Arial"), 16, true, true);
 
     plmessage = new Painel(this);
     plmessage->setObjectName(QStringLiteral("plmessage"));
@@ -114,7 +106,7 @@ void TfrmTop10::cria_painel()
         return p;
     };
     plaviso = cria("plaviso", {40, 16, 281, 49}, QStringLiteral("You won !"));
-    plaviso->setFont(fonte("Arial Black", 32, true, true));
+    plaviso->setFont(fonte(QStringLiteral("Arial Black"), 32, true, true));
     plplacar = cria("plplacar", {48, 80, 265, 41}, QString());
     plyoutop10 = cria("plyoutop10", {48, 144, 265, 41}, QStringLiteral("You're now in the top 10 !"));
     plname = cria("plname", {16, 192, 321, 41}, QStringLiteral("   Enter your name:"));
