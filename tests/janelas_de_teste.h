@@ -6,9 +6,33 @@
 #include "temas/ttemas.h"
 #include "top10/tfrmtop10.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+
+// Runs `f` inside the next modal window's own loop (the Top 10 window, the picker, a box),
+// then closes that window if it is still open.
+inline void no_modal(std::function<void(QWidget *)> f)
+{
+    auto *t = new QTimer(memoria);
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, t, [t, f] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        t->stop();
+        t->deleteLater();
+        if (!QTest::qWaitForWindowExposed(m))
+            qWarning("modal window not exposed");
+        f(m);
+        if (m->isVisible())
+            m->close();
+    });
+    t->start();
+}
 
 class JanelasDeTeste {
 public:

@@ -57,24 +57,6 @@ class tst_entradas_janelas : public QObject
 
     EstadoJogo &e() { return memoria->jogo.estado; }
 
-    // Runs `f` once the next modal window is up, then closes it if still open.
-    void no_modal(std::function<void(QWidget *)> f)
-    {
-        auto *t = new QTimer(memoria);
-        t->setInterval(10);
-        connect(t, &QTimer::timeout, t, [t, f] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m)
-                return;
-            t->stop();
-            t->deleteLater();
-            f(m);
-            if (m->isVisible())
-                m->close();
-        });
-        t->start();
-    }
-
     // The tables' name labels stay single lines on their own rows. (How far a long name
     // reaches to the right is the table's own design: 13 typed W's already pass the next
     // column's edge, so that is not checked here.)

@@ -118,26 +118,6 @@ class tst_memoria : public QObject
         QVERIFY(memoria->anim2->isHidden());
     }
 
-    // Runs `f` inside the next modal window's own loop, then closes it.
-    void no_modal(std::function<void(QWidget *)> f)
-    {
-        auto *t = new QTimer(memoria);
-        t->setInterval(10);
-        connect(t, &QTimer::timeout, t, [t, f] {
-            QWidget *m = QApplication::activeModalWidget();
-            if (!m)
-                return;
-            t->stop();
-            t->deleteLater();
-            if (!QTest::qWaitForWindowExposed(m))
-                qWarning("modal window not exposed");
-            f(m);
-            if (m->isVisible())
-                m->close();
-        });
-        t->start();
-    }
-
     // Start from a fresh board with no animation running and nothing up.
     void quadro_limpo()
     {
