@@ -12,6 +12,16 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+
+// The next answer typed into an input box, in order; "<cancel>", or none left, cancels.
+inline std::optional<QString> proxima_resposta(QStringList &respostas)
+{
+    const QString r = respostas.isEmpty() ? QStringLiteral("<cancel>") : respostas.takeFirst();
+    if (r == QLatin1String("<cancel>"))
+        return std::nullopt;
+    return r;
+}
 
 // Runs `f` inside the next modal window's own loop (the Top 10 window, the picker, a box),
 // then closes that window if it is still open.

@@ -95,10 +95,7 @@ void tst_entradas_janelas::init()
             mensagens << p.texto;
             return std::nullopt;
         }
-        const QString r = respostas.isEmpty() ? QStringLiteral("<cancel>") : respostas.takeFirst();
-        if (r == QLatin1String("<cancel>"))
-            return std::nullopt;
-        return r;
+        return proxima_resposta(respostas);
     });
     janelas = std::make_unique<JanelasDeTeste>();
     QVERIFY(janelas->pronta());

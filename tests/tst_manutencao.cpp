@@ -135,10 +135,7 @@ void tst_manutencao::init()
                 ao_mostrar();
             return std::nullopt;
         }
-        const QString r = respostas.isEmpty() ? QStringLiteral("<cancel>") : respostas.takeFirst();
-        if (r == QLatin1String("<cancel>"))
-            return std::nullopt;
-        return r;
+        return proxima_resposta(respostas);
     });
 
     janelas = std::make_unique<JanelasDeTeste>();
