@@ -1,23 +1,23 @@
 // Twinfold 2: the application, its four windows and the message loop.
 #include "memo/tmemoria.h"
 #include "plataforma/aplicacao.h"
-#include "sobre/tfrmsobre.h"
-#include "temas/ttemas.h"
-#include "top10/tfrmtop10.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char **argv)
 {
+    // The game repaints a label or a card at a time. With shared-memory images every such
+    // flush waits for the X server's completion event, which wakes two threads per clock
+    // tick; plain image requests cost nothing more for areas this small.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+
     Aplicacao app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinfold.Twinfold"));
 
     // The main window first: its creation deals the first game before the others exist.
+    // They follow, in their order, as soon as its first frame is on the screen.
     memoria = new Tmemoria;
-    FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
-    temas = new Ttemas(memoria);
-    frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
-
     memoria->mostra_maximizada();
     const int resultado = app.exec();
 

@@ -293,6 +293,7 @@ void Tmemoria::acerta_caminho(const QString &diretorio)
 
 void Tmemoria::fichaClick(QObject *sender)
 {
+    cria_outras_janelas();  // the face table comes with the picker
     const qsizetype celula = matriz.indexOf(static_cast<Figura *>(sender));
     if (celula >= 0)
         jogo.vira(int(celula));
@@ -340,6 +341,7 @@ void Tmemoria::btnarcadeClick()
 
 void Tmemoria::btntemaClick()
 {
+    cria_outras_janelas();
     if (!temas)
         janela_ausente("temas");
     temas->exec();
@@ -349,6 +351,7 @@ void Tmemoria::btntemaClick()
 
 void Tmemoria::btntop10Click()
 {
+    cria_outras_janelas();
     if (!frmTop10)
         janela_ausente("frmTop10");
     frmTop10->exec();
@@ -356,6 +359,7 @@ void Tmemoria::btntop10Click()
 
 void Tmemoria::btnsobreClick()
 {
+    cria_outras_janelas();
     if (!FrmSobre)
         janela_ausente("FrmSobre");
     FrmSobre->exec();
@@ -462,14 +466,28 @@ void Tmemoria::paintEvent(QPaintEvent *e)
     if (!primeiro_quadro)
         return;
     primeiro_quadro = false;
-    // The picker's faces are drawn in idle time once the player sees the window,
-    // so its first opening is instant and start-up waits for none of them.
-    QTimer::singleShot(0, this, [] {
-        protege([] {
+    // Runs once the frame is on the screen. The picker's faces are then drawn in idle
+    // time, so its first opening is instant and start-up waits for none of them.
+    QTimer::singleShot(0, this, [this] {
+        protege([this] {
+            cria_outras_janelas();
             if (temas)
                 temas->prepara_faces();
         });
     });
+}
+
+void Tmemoria::cria_outras_janelas()
+{
+    if (outras_janelas_criadas)
+        return;
+    outras_janelas_criadas = true;
+    if (!FrmSobre)
+        FrmSobre = new TFrmSobre(jogo.estado, this);
+    if (!temas)
+        temas = new Ttemas(this);
+    if (!frmTop10)
+        frmTop10 = new TfrmTop10(jogo.estado, this);
 }
 
 void Tmemoria::changeEvent(QEvent *e)

@@ -66,6 +66,11 @@ public:
 
     // Normal start: maximised, the area past the client size grey.
     void mostra_maximizada();
+    // The About window, the theme picker and the Top 10 window, in that order, made once
+    // after this window's first frame (start-up shows the board without waiting for them)
+    // or earlier by the first handler that needs them. Windows made by the caller count:
+    // none is made twice.
+    void cria_outras_janelas();
 
     void FormCreate();
     void criaMatriz();
@@ -124,6 +129,7 @@ private:
     // bring them back.
     std::array<bool, total_celulas> removida{};
     bool primeiro_quadro = true;
+    bool outras_janelas_criadas = false;
 };
 
 extern Tmemoria *memoria;

@@ -19,6 +19,7 @@ std::int32_t pergunta_inteiro(const char *prompt)
 
 void Tmemoria::FormKeyPress(const QString &tecla)
 {
+    cria_outras_janelas();
     EstadoJogo &e = jogo.estado;
     if (!e.chave_manutencao)
         return;

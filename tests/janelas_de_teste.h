@@ -46,14 +46,19 @@ inline void no_modal(std::function<void(QWidget *)> f)
 
 class JanelasDeTeste {
 public:
-    JanelasDeTeste() : dir_original(QDir::currentPath())
+    // `outras` false leaves the other three windows to the main window, as the program does;
+    // `mostra` false keeps the main window from being shown (no first frame).
+    explicit JanelasDeTeste(bool outras = true, bool mostra = true) : dir_original(QDir::currentPath())
     {
         QDir::setCurrent(trabalho.path());
         memoria = new Tmemoria;
-        FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
-        temas = new Ttemas(memoria);
-        frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
-        memoria->show();
+        if (outras) {
+            FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
+            temas = new Ttemas(memoria);
+            frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
+        }
+        if (mostra)
+            memoria->show();
     }
     ~JanelasDeTeste()
     {

@@ -130,6 +130,8 @@ private slots:
     void cleanup();
 
     void inicio();
+    void outras_janelas_data();
+    void outras_janelas();
     void partida_um_jogador();
     void partida_dois_jogadores();
     void cliques_durante_animacoes_data();
@@ -192,6 +194,58 @@ void tst_memoria::inicio()
     QVERIFY(!memoria->relogio->ligado());
     // The help image sits on top where it overlaps EXIT.
     QCOMPARE(memoria->childAt(memoria->btnhelp->geometry().topRight() + QPoint(-2, 30)), memoria->btnhelp);
+}
+
+// The other three windows come after the main window's first frame, or earlier with the
+// first handler that needs them; in their order, once, hidden, owned by the main window.
+void tst_memoria::outras_janelas_data()
+{
+    QTest::addColumn<QString>("gatilho");
+    QTest::newRow("first frame") << "frame";
+    QTest::newRow("card clicked before the first frame") << "card";
+    QTest::newRow("key pressed before the first frame") << "key";
+    QTest::newRow("About image clicked before the first frame") << "about";
+}
+
+void tst_memoria::outras_janelas()
+{
+    QFETCH(QString, gatilho);
+    janelas.reset();
+    figuras.fill(QString());
+    JanelasDeTeste j(false, gatilho == QLatin1String("frame"));
+    QVERIFY(!FrmSobre && !temas && !frmTop10);
+
+    if (gatilho == QLatin1String("frame")) {
+        QVERIFY(j.pronta());
+        QTRY_VERIFY(frmTop10);
+    } else if (gatilho == QLatin1String("card")) {
+        memoria->fichaClick(memoria->matriz.at(0));
+        // The card turned with its face from the table the picker filled.
+        QVERIFY(!figuras.at(std::size_t(slot_face(tema_padrao, e().cartas[0]))).isEmpty());
+        QVERIFY(!visivel(0) && !memoria->anim->isHidden());
+        QTRY_VERIFY(visivel(0) && mostra_face(0));
+    } else if (gatilho == QLatin1String("key")) {
+        memoria->FormKeyPress(QStringLiteral("r"));
+        QVERIFY(mensagens.isEmpty());  // no maintenance without its switch
+    } else {
+        no_modal([](QWidget *m) { QCOMPARE(m, static_cast<QWidget *>(FrmSobre)); });
+        memoria->btnsobreClick();
+    }
+    QVERIFY(FrmSobre && temas && frmTop10);
+    const QObjectList filhos = memoria->children();
+    QVERIFY(filhos.indexOf(FrmSobre) >= 0);
+    QVERIFY(filhos.indexOf(FrmSobre) < filhos.indexOf(temas));
+    QVERIFY(filhos.indexOf(temas) < filhos.indexOf(frmTop10));
+    QVERIFY(!temas->isVisible() && !frmTop10->isVisible() && !FrmSobre->isVisible());
+
+    // Later triggers make none anew.
+    const QObject *antes[] = {FrmSobre, temas, frmTop10};
+    memoria->cria_outras_janelas();
+    memoria->FormKeyPress(QStringLiteral("r"));
+    QTest::qWait(20);
+    QCOMPARE(static_cast<QObject *>(FrmSobre), antes[0]);
+    QCOMPARE(static_cast<QObject *>(temas), antes[1]);
+    QCOMPARE(static_cast<QObject *>(frmTop10), antes[2]);
 }
 
 void tst_memoria::partida_um_jogador()
