@@ -176,15 +176,14 @@ void Ttemas::carrega_faces(QWidget *aba)
     }
 }
 
+// Only the tab the picker opens on: another tab draws its faces when it is first shown
+// (a few milliseconds), and themes nobody looks at cost no memory.
 void Ttemas::prepara_faces()
 {
     QStringList nomes;
     QWidget *primeira = tabMaster->currentWidget();
     for (const Figura *f : faces)
         if (f && f->parentWidget() == primeira)
-            nomes.append(f->objectName());
-    for (const Figura *f : faces)
-        if (f && f->parentWidget() != primeira)
             nomes.append(f->objectName());
     imagens::prepara_em_segundo_plano(nomes, devicePixelRatioF());
 }

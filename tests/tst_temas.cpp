@@ -89,7 +89,7 @@ private slots:
     }
 
     // Runs first, while the picture cache is still empty.
-    void criacao_nao_desenha_e_aquecimento_prepara_tudo()
+    void criacao_nao_desenha_e_aquecimento_prepara_a_primeira_aba()
     {
         const qreal dpr = temas->devicePixelRatioF();
         for (int slot = 0; slot < total_slots; ++slot)
@@ -97,17 +97,14 @@ private slots:
                 QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr),
                          qPrintable(figuras[slot] + " was rendered while the window was made"));
         temas->prepara_faces();
-        // The tab shown at the first opening is warmed up first: stepping
-        // the loop one pass at a time, its last face is ready before Misc1's.
-        QDeadlineTimer limite(5000);
-        while (!imagens::preparada(QStringLiteral("f135"), QSize(), dpr) && !limite.hasExpired())
-            QCoreApplication::processEvents();
-        QVERIFY(imagens::preparada(QStringLiteral("f135"), QSize(), dpr));
-        QVERIFY(!imagens::preparada(QStringLiteral("f162"), QSize(), dpr));
+        // The tab the picker opens on (Default) is warmed up; no other theme is drawn
+        // before its tab is shown.
+        for (int slot = tema_padrao; slot < tema_padrao + 27; ++slot)
+            QTRY_VERIFY2(imagens::preparada(figuras[slot], QSize(), dpr), qPrintable(figuras[slot]));
+        QTest::qWait(50);
         for (int slot = 0; slot < total_slots; ++slot)
-            if (!figuras[slot].isEmpty())
-                QTRY_VERIFY2(imagens::preparada(figuras[slot], QSize(), dpr),
-                             qPrintable(figuras[slot]));
+            if (!figuras[slot].isEmpty() && (slot < tema_padrao || slot >= tema_padrao + 27))
+                QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr), qPrintable(figuras[slot]));
     }
 
     void tabela_de_faces_data()
