@@ -164,7 +164,8 @@ void tst_top10::janela_ao_criar()
     QVERIFY(!(janela->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(janela->Image1->geometry(), QRect(0, 0, 755, 349));
     QVERIFY(janela->Image1->esticada());
-    QVERIFY(!janela->Image1->figura().isNull());
+    // The picture is drawn for the window shown, at its size, not while it is hidden.
+    QVERIFY(janela->Image1->figura().isNull());
     QVERIFY(janela->plmessage->isHidden());
     QCOMPARE(janela->edname->maxLength(), 13);
     for (int n = 1; n <= 60; ++n)
@@ -531,6 +532,7 @@ void tst_top10::fechar_guarda_o_nome()
     QCOMPARE(janela->frameGeometry().size(), QSize(755, 373));
     QCOMPARE(janela->pos(), QPoint(20, 114));
     QCOMPARE(janela->Image1->geometry(), janela->rect());
+    QCOMPARE(janela->Image1->figura().deviceIndependentSize().toSize(), janela->size());
     if (linha_rapido != 1000)
         QCOMPARE(rotulo(linha_rapido), mostrado);
     if (linha_pares != 1000)

@@ -243,8 +243,10 @@ void TfrmTop10::ajusta_filhos()
     protege([this] {
         Image1->setGeometry(rect());
         const QSize alvo = size();
-        if (Image1->figura().deviceIndependentSize().toSize() != alvo
-            || Image1->figura().devicePixelRatio() != devicePixelRatioF())
+        // Drawn when the window is shown: a hidden window holds no picture.
+        if (isVisible()
+            && (Image1->figura().deviceIndependentSize().toSize() != alvo
+                || Image1->figura().devicePixelRatio() != devicePixelRatioF()))
             Image1->define_figura(imagens::figura(QStringLiteral("top10fundo"), alvo, devicePixelRatioF()));
         // The result panel hides the whole client area even where no frame takes its share.
         plmessage->resize(tamanho_painel.expandedTo(alvo));
@@ -257,6 +259,7 @@ void TfrmTop10::showEvent(QShowEvent *e)
     if (e->spontaneous())
         return;
     aplica_tamanho_externo();
+    ajusta_filhos();
     protege([this] { FormActivate(); });
 }
 
