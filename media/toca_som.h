@@ -1,12 +1,15 @@
 #pragma once
 // Sound cues. A cue is a bare WAV file name, looked up in the working
-// directory first and then in the media directory; when neither holds it the
-// desktop's alert sounds instead. A new cue stops the one still playing;
-// cues never queue or mix and never block. Each file is loaded once.
-#include <QString>
-#include <string>
+// directory first and then in the media directory; when neither holds a
+// playable one the desktop's alert sounds instead. A new cue stops the one
+// still playing; cues never queue or mix and never block. Each file is read once.
+#include "media/saida_som.h"
+#include "media/som_wav.h"
 
-class QSoundEffect;
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
 
 void toca_som(const std::string &arquivo);
 
@@ -16,8 +19,10 @@ void toca_som(const std::string &arquivo);
 QString resolve_som(const QString &arquivo, const QString &dir_trabalho, const QString &dir_midia);
 
 // The player's own state, for tests: the full path of the cue started last
-// (empty after an alert), and the loaded effect of a full path (nullptr until
-// that file is first played). A cue cut off by a newer one is stopped, so its
-// effect's isPlaying() is false even where no audio device exists.
+// (empty after an alert), and the samples read from a full path (null until
+// that file is first played, or when it is not a playable WAV).
 QString som_atual();
-const QSoundEffect *efeito_som(const QString &caminho);
+std::shared_ptr<const SomWav> som_carregado(const QString &caminho);
+
+// Where cues go from now on (the default is the sound card); for tests.
+void define_saida_som(std::function<std::unique_ptr<SaidaSom>()> fabrica);

@@ -9,7 +9,8 @@
 //   caixa: <text>        a message box, answered with OK
 //   entrada: <prompt>    an input box, answered from the list below
 //   pares: <n>           pairs told apart on the board while the maintenance peek showed it
-//   som: <file> <status> every loaded cue and its QSoundEffect status
+//   som: <frames> <fingerprint> every cue that reached the sound device, which this library
+//                        stands in for (ALSA's calls are answered here, in real time's stead)
 //   fim                  the session got to its end
 //   inesperado: <class>  a modal window the session did not open (closed at once)
 #include <QApplication>
@@ -21,11 +22,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
+#include "wav_de_teste.h"
+#include <alsa/asoundlib.h>
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -167,12 +169,30 @@ QPushButton *botao_fecha(QWidget *janela)
     return nullptr;
 }
 
+// The sound device: every cue played, from its opening to its closing.
+struct Dispositivo
+{
+    std::mutex trava;
+    std::size_t bytes_por_quadro = 1;
+    std::size_t quadros = 0;
+    quint64 soma = impressao_inicial;
+    QStringList tocados;
+};
+
+Dispositivo &dispositivo()
+{
+    static Dispositivo d;
+    return d;
+}
+
+char pcm_falso;
+
 void lista_sons()
 {
-    for (QSoundEffect *e : qApp->findChildren<QSoundEffect *>())
-        escreve(QStringLiteral("som: %1 %2")
-                    .arg(e->source().fileName())
-                    .arg(int(e->status())));
+    Dispositivo &d = dispositivo();
+    const std::lock_guard<std::mutex> t(d.trava);
+    for (const QString &s : d.tocados)
+        escreve(QStringLiteral("som: ") + s);
 }
 
 void passo()
@@ -295,3 +315,59 @@ void inicia()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(inicia)
+
+// ALSA as the game calls it, on the player's thread; writes are taken at once.
+extern "C" {
+
+int snd_pcm_open(snd_pcm_t **pcm, const char *, snd_pcm_stream_t, int)
+{
+    Dispositivo &d = dispositivo();
+    const std::lock_guard<std::mutex> t(d.trava);
+    d.quadros = 0;
+    d.soma = impressao_inicial;
+    *pcm = reinterpret_cast<snd_pcm_t *>(&pcm_falso);
+    return 0;
+}
+
+int snd_pcm_set_params(snd_pcm_t *, snd_pcm_format_t formato, snd_pcm_access_t, unsigned int canais,
+                       unsigned int, int, unsigned int)
+{
+    const std::size_t bytes = formato == SND_PCM_FORMAT_U8        ? 1
+                              : formato == SND_PCM_FORMAT_S16_LE  ? 2
+                              : formato == SND_PCM_FORMAT_S24_3LE ? 3
+                                                                  : 4;
+    Dispositivo &d = dispositivo();
+    const std::lock_guard<std::mutex> t(d.trava);
+    d.bytes_por_quadro = bytes * canais;
+    return 0;
+}
+
+snd_pcm_sframes_t snd_pcm_writei(snd_pcm_t *, const void *dados, snd_pcm_uframes_t n)
+{
+    Dispositivo &d = dispositivo();
+    const std::lock_guard<std::mutex> t(d.trava);
+    d.soma = impressao(static_cast<const unsigned char *>(dados), n * d.bytes_por_quadro, d.soma);
+    d.quadros += n;
+    return snd_pcm_sframes_t(n);
+}
+
+int snd_pcm_recover(snd_pcm_t *, int, int) { return 0; }
+snd_pcm_state_t snd_pcm_state(snd_pcm_t *) { return SND_PCM_STATE_RUNNING; }
+int snd_pcm_start(snd_pcm_t *) { return 0; }
+int snd_pcm_drop(snd_pcm_t *) { return 0; }
+
+int snd_pcm_delay(snd_pcm_t *, snd_pcm_sframes_t *atraso)
+{
+    *atraso = 0;
+    return 0;
+}
+
+int snd_pcm_close(snd_pcm_t *)
+{
+    Dispositivo &d = dispositivo();
+    const std::lock_guard<std::mutex> t(d.trava);
+    d.tocados << QStringLiteral("%1 %2").arg(d.quadros).arg(d.soma, 16, 16, QLatin1Char('0'));
+    return 0;
+}
+
+} // extern "C"

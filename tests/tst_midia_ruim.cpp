@@ -9,13 +9,14 @@
 // saw (tests/observador_midia.cpp). The cases run a few at a time in initTestCase; each
 // row then checks its own outcome.
 #include "media/midia.h"
+#include "media/som_wav.h"
+#include "wav_de_teste.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -49,7 +50,7 @@ struct Resultado
     QProcess::ExitStatus estado = QProcess::NormalExit;
     int codigo = -1;
     QStringList caixas;     // message boxes, the peek's left out
-    QStringList sons;       // "file status" of every loaded cue
+    QStringList sons;       // "frames fingerprint" of every cue the device played
     QStringList inesperados;
     int pares = -1;
     bool fim = false;
@@ -135,7 +136,6 @@ class tst_midia_ruim : public QObject
         c.processo = std::make_unique<QProcess>();
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        amb.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.multimedia*=false"));
         amb.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(OBSERVADOR_MIDIA));
         // In the sanitizer build the observer comes before the sanitizer runtime.
         const QString asan = amb.value(QStringLiteral("ASAN_OPTIONS"));
@@ -267,24 +267,23 @@ void tst_midia_ruim::arquivo_quebrado()
     } else {
         QVERIFY2(r.caixas.isEmpty(), saida);
     }
-    // Every sound cue was loaded; the broken one either too or not at all (an alert instead),
-    // but never left half loaded. The About window's cues follow its animations, which an
-    // error there skips.
+    // Every good cue reached the sound device whole (the broken one may have been an alert
+    // instead). The About window's cues follow its animations, which an error there skips.
     const bool sobre_quebrado = eh_avi(arquivo) && arquivo != QLatin1String("ficha.avi") && !legivel;
+    const QDir origem(QCoreApplication::applicationDirPath());
     for (const char *n : midia::arquivos) {
         const QString nome = QString::fromLatin1(n);
-        if (eh_avi(nome))
+        if (eh_avi(nome) || nome == arquivo)
             continue;
-        const auto s = std::find_if(r.sons.begin(), r.sons.end(),
-                                    [&](const QString &s) { return s.startsWith(nome + QLatin1Char(' ')); });
-        const int estado = s == r.sons.end() ? -1 : s->section(QLatin1Char(' '), 1).toInt();
-        if (nome == arquivo) {
-            QVERIFY2(estado != int(QSoundEffect::Loading), qPrintable(r.saida));
-            continue;
-        }
         if (sobre_quebrado && (nome == QLatin1String("explosao.wav") || nome == QLatin1String("tramboli.wav")))
             continue;
-        QVERIFY2(estado == int(QSoundEffect::Ready), qPrintable(nome + QStringLiteral(" not played\n") + r.saida));
+        const std::optional<SomWav> som = le_wav(origem.filePath(nome).toStdString());
+        QVERIFY2(som, qPrintable(nome));
+        const QString esperado = QStringLiteral("%1 %2")
+                                     .arg(som->quadros())
+                                     .arg(impressao(som->amostras.data(), som->amostras.size()), 16, 16,
+                                          QLatin1Char('0'));
+        QVERIFY2(r.sons.contains(esperado), qPrintable(nome + QStringLiteral(" not played\n") + r.saida));
     }
 }
 

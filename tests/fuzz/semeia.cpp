@@ -94,6 +94,32 @@ void nomes(const fs::path &d)
 
 } // namespace
 
+std::string le32(uint32_t v)
+{
+    return {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
+}
+
+std::string pedaco(const std::string &marca, const std::string &corpo)
+{
+    return marca + le32(uint32_t(corpo.size())) + corpo + (corpo.size() % 2 ? std::string(1, '\0') : "");
+}
+
+std::string wav(uint16_t canais, uint32_t taxa, uint16_t bits, const std::string &antes, const std::string &amostras)
+{
+    const uint16_t bloco = uint16_t(canais * bits / 8);
+    std::string fmt = {1, 0, char(canais), char(canais >> 8)};
+    fmt += le32(taxa) + le32(taxa * bloco) + std::string{char(bloco), 0, char(bits), 0};
+    const std::string corpo = "WAVE" + pedaco("fmt ", fmt) + antes + pedaco("data", amostras);
+    return "RIFF" + le32(uint32_t(corpo.size())) + corpo;
+}
+
+void wavs(const fs::path &d)
+{
+    escreve(d / "mono8.wav", wav(1, 8000, 8, "", "\x80\x90\xa0\x90\x80\x70\x60\x70"));
+    escreve(d / "estereo16_list.wav", wav(2, 44100, 16, pedaco("LIST", "INFOabc"), std::string(16, '\x11')));
+    escreve(d / "mono24_impar.wav", wav(1, 48000, 24, pedaco("JUNK", "x"), "\x01\x02\x03\x04\x05\x06\x07"));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2)
@@ -103,5 +129,6 @@ int main(int argc, char **argv)
     recordes(d / "fuzz_recordes");
     conversoes(d / "fuzz_conversao");
     nomes(d / "fuzz_nome");
+    wavs(d / "fuzz_som_wav");
     return 0;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Where the cue player sends samples: the sound card, or a stand-in in tests.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class SaidaSom
+{
+public:
+    virtual ~SaidaSom() = default;
+    // Gets the device ready for this format; false when there is none or it refuses.
+    virtual bool abre(int canais, int taxa, int bits) = 0;
+    // Queues `n` frames, waiting while the device's buffer is full; false on a device fault.
+    virtual bool escreve(const std::uint8_t *quadros, std::size_t n) = 0;
+    // Every frame is written: what is queued plays out.
+    virtual void termina() = 0;
+    // Frames queued and not yet heard.
+    virtual std::size_t pendentes() = 0;
+    // Drops what is queued, at once.
+    virtual void corta() = 0;
+    virtual void fecha() = 0;
+};
+
+// The desktop's default sound device through ALSA.
+std::unique_ptr<SaidaSom> cria_saida_alsa();

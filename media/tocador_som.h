@@ -1,0 +1,41 @@
+#pragma once
+// Plays one cue at a time on a thread of its own: a new cue cuts off the one playing,
+// nothing is queued or mixed, and the caller never waits for the device.
+#include "media/saida_som.h"
+#include "media/som_wav.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class TocadorSom
+{
+public:
+    using Fabrica = std::function<std::unique_ptr<SaidaSom>()>;
+
+    // The output is made on the player's thread, at the first cue.
+    explicit TocadorSom(Fabrica fabrica);
+    // Stops the cue playing and waits for the thread (at most one short write).
+    ~TocadorSom();
+    TocadorSom(const TocadorSom &) = delete;
+    TocadorSom &operator=(const TocadorSom &) = delete;
+
+    void toca(std::shared_ptr<const SomWav> som);
+    void para();
+
+private:
+    void roda();
+    bool mudou(std::uint64_t vista);
+    void pede(std::shared_ptr<const SomWav> som);
+
+    Fabrica fabrica;
+    std::mutex trava;
+    std::condition_variable aviso;
+    std::shared_ptr<const SomWav> pedido;
+    std::uint64_t geracao = 0;  // one more at every request
+    bool fim = false;
+    std::thread linha;
+};
