@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinfold.Twinfold"));
 
     // The main window first: its creation deals the first game before the others exist.
-    // They follow, in their order, as soon as its first frame is on the screen.
+    // It makes them when they are first needed, the theme picker right after its first frame.
     memoria = new Tmemoria;
     memoria->mostra_maximizada();
     const int resultado = app.exec();

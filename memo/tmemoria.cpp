@@ -293,7 +293,7 @@ void Tmemoria::acerta_caminho(const QString &diretorio)
 
 void Tmemoria::fichaClick(QObject *sender)
 {
-    cria_outras_janelas();  // the face table comes with the picker
+    janela_temas();  // the face table comes with the picker
     const qsizetype celula = matriz.indexOf(static_cast<Figura *>(sender));
     if (celula >= 0)
         jogo.vira(int(celula));
@@ -341,28 +341,19 @@ void Tmemoria::btnarcadeClick()
 
 void Tmemoria::btntemaClick()
 {
-    cria_outras_janelas();
-    if (!temas)
-        janela_ausente("temas");
-    temas->exec();
+    janela_temas().exec();
     // However the picker was closed, the board starts again (a new theme needs new faces).
     jogo.btnnovoClick();
 }
 
 void Tmemoria::btntop10Click()
 {
-    cria_outras_janelas();
-    if (!frmTop10)
-        janela_ausente("frmTop10");
-    frmTop10->exec();
+    janela_top10().exec();
 }
 
 void Tmemoria::btnsobreClick()
 {
-    cria_outras_janelas();
-    if (!FrmSobre)
-        janela_ausente("FrmSobre");
-    FrmSobre->exec();
+    janela_sobre().exec();
 }
 
 void Tmemoria::btnhelpClick()
@@ -432,24 +423,19 @@ void Tmemoria::mostra_vez(bool um, bool dois)
 
 void Tmemoria::texto_resultado(const std::string &texto)
 {
-    if (!frmTop10)
-        janela_ausente("frmTop10");
-    frmTop10->define_placar(QString::fromStdString(texto));
+    janela_top10().define_placar(QString::fromStdString(texto));
 }
 
 void Tmemoria::insere_recorde(std::int32_t pares, std::int32_t tempo)
 {
-    if (!frmTop10)
-        janela_ausente("frmTop10");
-    frmTop10->insere_recorde(pares, tempo);
+    janela_top10().insere_recorde(pares, tempo);
 }
 
 void Tmemoria::exibe_vitoria()
 {
-    if (!frmTop10)
-        janela_ausente("frmTop10");
+    TfrmTop10 &top10 = janela_top10();
     exibindo_vitoria = true;
-    frmTop10->exec();
+    top10.exec();
 }
 
 // --- Window events ----------------------------------------------------------------
@@ -469,25 +455,38 @@ void Tmemoria::paintEvent(QPaintEvent *e)
     // Runs once the frame is on the screen. The picker's faces are then drawn in idle
     // time, so its first opening is instant and start-up waits for none of them.
     QTimer::singleShot(0, this, [this] {
-        protege([this] {
-            cria_outras_janelas();
-            if (temas)
-                temas->prepara_faces();
-        });
+        protege([this] { janela_temas().prepara_faces(); });
     });
 }
 
-void Tmemoria::cria_outras_janelas()
+namespace {
+
+template<class Janela, class Cria>
+Janela &janela(Janela *&global, bool &feita, const char *nome, Cria cria)
 {
-    if (outras_janelas_criadas)
-        return;
-    outras_janelas_criadas = true;
-    if (!FrmSobre)
-        FrmSobre = new TFrmSobre(jogo.estado, this);
-    if (!temas)
-        temas = new Ttemas(this);
-    if (!frmTop10)
-        frmTop10 = new TfrmTop10(jogo.estado, this);
+    if (!global && !feita)
+        global = cria();
+    feita = true;
+    if (!global)
+        janela_ausente(nome);
+    return *global;
+}
+
+} // namespace
+
+Ttemas &Tmemoria::janela_temas()
+{
+    return janela(temas, temas_feita, "temas", [this] { return new Ttemas(this); });
+}
+
+TFrmSobre &Tmemoria::janela_sobre()
+{
+    return janela(FrmSobre, sobre_feita, "FrmSobre", [this] { return new TFrmSobre(jogo.estado, this); });
+}
+
+TfrmTop10 &Tmemoria::janela_top10()
+{
+    return janela(frmTop10, top10_feita, "frmTop10", [this] { return new TfrmTop10(jogo.estado, this); });
 }
 
 void Tmemoria::changeEvent(QEvent *e)

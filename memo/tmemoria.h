@@ -14,7 +14,10 @@ class Animacao;
 class Figura;
 class Painel;
 class Rotulo;
+class TFrmSobre;
 class Temporizador;
+class TfrmTop10;
+class Ttemas;
 
 class Tmemoria : public QWidget, public VistaMemoria
 {
@@ -66,11 +69,13 @@ public:
 
     // Normal start: maximised, the area past the client size grey.
     void mostra_maximizada();
-    // The About window, the theme picker and the Top 10 window, in that order, made once
-    // after this window's first frame (start-up shows the board without waiting for them)
-    // or earlier by the first handler that needs them. Windows made by the caller count:
-    // none is made twice.
-    void cria_outras_janelas();
+    // The other three windows, each made once, when first needed: the theme picker right
+    // after this window's first frame (it fills the face table, and its faces are drawn
+    // ahead) or by an earlier click; the About and Top 10 windows when first used. Start-up
+    // shows the board without waiting for any of them. A window made by the caller counts.
+    Ttemas &janela_temas();
+    TFrmSobre &janela_sobre();
+    TfrmTop10 &janela_top10();
 
     void FormCreate();
     void criaMatriz();
@@ -129,7 +134,7 @@ private:
     // bring them back.
     std::array<bool, total_celulas> removida{};
     bool primeiro_quadro = true;
-    bool outras_janelas_criadas = false;
+    bool temas_feita = false, sobre_feita = false, top10_feita = false;
 };
 
 extern Tmemoria *memoria;

@@ -19,11 +19,10 @@ std::int32_t pergunta_inteiro(const char *prompt)
 
 void Tmemoria::FormKeyPress(const QString &tecla)
 {
-    cria_outras_janelas();
     EstadoJogo &e = jogo.estado;
     if (!e.chave_manutencao)
         return;
-    if (!temas || temas->senha->text() != QLatin1String("ya"))
+    if (janela_temas().senha->text() != QLatin1String("ya"))
         return;
 
     if (tecla == QLatin1String("r")) {
@@ -36,10 +35,8 @@ void Tmemoria::FormKeyPress(const QString &tecla)
         e.segundos = pergunta_inteiro("Entre com segundos");
         jogo.ganhou();
     }
-    if (tecla == QLatin1String("p")) {
-        if (frmTop10)
-            frmTop10->zera_recordes();
-    }
+    if (tecla == QLatin1String("p"))
+        janela_top10().zera_recordes();
     if (tecla == QLatin1String("v")) {
         // Only pictures change: removed cards and cards under an overlay stay hidden.
         for (int c = 0; c < total_celulas; ++c)

@@ -78,14 +78,23 @@ QString caminho(const QString &nome)
 }
 
 // The build pre-renders most pictures at 1x and 2x: at their own size
-// (":/pre/<nome>@<d>.argb") and at a few stretched sizes
-// (":/pre/<nome>-WxH@<d>.argb"); tools/pre_renderiza.cpp writes them.
+// (":/pre/<pasta>/<nome>@<d>.argb") and at a few stretched sizes
+// (":/pre/<pasta>/<nome>-WxH@<d>.argb"); tools/pre_renderiza.cpp writes them.
+// Each theme's faces and the other pictures lie in a directory of their own per ratio
+// (assets/CMakeLists.txt): the files of a directory are stored side by side, so reading
+// one group maps only its own pages of the program.
+QString pasta_pre(const QString &nome, int d)
+{
+    const int n = nome.startsWith(u'f') ? QStringView(nome).mid(1).toInt() : 0;
+    return n > 0 ? QStringLiteral("t%1x%2").arg((n - 1) / 27).arg(d) : QStringLiteral("j%1").arg(d);
+}
+
 QString caminho_pre(const QString &nome, QSize logico, int d)
 {
     if (!logico.isValid())
-        return QStringLiteral(":/pre/%1@%2.argb").arg(nome).arg(d);
-    return QStringLiteral(":/pre/%1-%2x%3@%4.argb")
-        .arg(nome).arg(logico.width()).arg(logico.height()).arg(d);
+        return QStringLiteral(":/pre/%1/%2@%3.argb").arg(pasta_pre(nome, d), nome).arg(d);
+    return QStringLiteral(":/pre/%1/%2-%3x%4@%5.argb")
+        .arg(pasta_pre(nome, d), nome).arg(logico.width()).arg(logico.height()).arg(d);
 }
 
 // The pre-rendered file for this request, or empty when there is none: only

@@ -151,7 +151,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, imagens::tamanho_natural(nome));
     }
 
-    // The pictures built into the first frame come from the build's PNGs, and those
+    // The pictures come from the build's pre-rendered pixels, and those
     // match what the SVG renders now: a stale or mixed-up PNG would show here.
     void pre_renderizada_igual_ao_svg_data()
     {
@@ -163,7 +163,7 @@ private slots:
             {"btntop10", {}}, {"btnhelp", {}}, {"btnsair", {}}, {"lblpares", {}},
             {"lbltempo", {}}, {"jog1", {}}, {"jog2", {}}, {"vez1", {}}, {"vez2", {}},
             {"verso", {}}, {"logo", {202, 74}}, {"icone", {16, 16}}, {"icone", {64, 64}},
-            {"top10fundo", {755, 349}},
+            {"top10fundo", {755, 349}}, {"f01", {}}, {"f54", {}}, {"f109", {}}, {"f162", {}},
         };
         for (const auto &c : casos)
             for (qreal dpr : {1.0, 2.0})
@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QSize>("tamanho");
         QTest::addColumn<qreal>("dpr");
-        QTest::newRow("face") << "f30" << QSize() << 1.0;
+        QTest::newRow("face at ratio 1.5") << "f30" << QSize() << 1.5;
         QTest::newRow("ratio 1.5") << "btnnovo" << QSize() << 1.5;
         QTest::newRow("size not made") << "logo" << QSize(100, 40) << 1.0;
         QTest::newRow("own size not made") << "sobre" << QSize() << 1.0;

@@ -196,56 +196,75 @@ void tst_memoria::inicio()
     QCOMPARE(memoria->childAt(memoria->btnhelp->geometry().topRight() + QPoint(-2, 30)), memoria->btnhelp);
 }
 
-// The other three windows come after the main window's first frame, or earlier with the
-// first handler that needs them; in their order, once, hidden, owned by the main window.
+// The other three windows are made when first needed, each once, hidden, owned by the
+// main window: the picker right after the first frame or with an earlier card; the About
+// and Top 10 windows when first used.
 void tst_memoria::outras_janelas_data()
 {
     QTest::addColumn<QString>("gatilho");
-    QTest::newRow("first frame") << "frame";
-    QTest::newRow("card clicked before the first frame") << "card";
-    QTest::newRow("key pressed before the first frame") << "key";
-    QTest::newRow("About image clicked before the first frame") << "about";
+    QTest::addColumn<QString>("feitas");  // which windows exist afterwards: s(obre) t(emas) 1(0)
+    QTest::newRow("first frame") << "frame" << "t";
+    QTest::newRow("card clicked before the first frame") << "card" << "t";
+    QTest::newRow("About image") << "about" << "s";
+    QTest::newRow("Top 10 image") << "top10" << "1";
+    QTest::newRow("maintenance key resetting the tables") << "p" << "st1";
+    QTest::newRow("key without the maintenance switch") << "r" << "";
 }
 
 void tst_memoria::outras_janelas()
 {
     QFETCH(QString, gatilho);
+    QFETCH(QString, feitas);
     janelas.reset();
     figuras.fill(QString());
     JanelasDeTeste j(false, gatilho == QLatin1String("frame"));
     QVERIFY(!FrmSobre && !temas && !frmTop10);
+    const QString top10dat = QDir(j.diretorio()).filePath("top10.dat");
 
     if (gatilho == QLatin1String("frame")) {
         QVERIFY(j.pronta());
-        QTRY_VERIFY(frmTop10);
+        QTRY_VERIFY(temas);
+        QTest::qWait(50);
     } else if (gatilho == QLatin1String("card")) {
         memoria->fichaClick(memoria->matriz.at(0));
         // The card turned with its face from the table the picker filled.
         QVERIFY(!figuras.at(std::size_t(slot_face(tema_padrao, e().cartas[0]))).isEmpty());
         QVERIFY(!visivel(0) && !memoria->anim->isHidden());
         QTRY_VERIFY(visivel(0) && mostra_face(0));
-    } else if (gatilho == QLatin1String("key")) {
-        memoria->FormKeyPress(QStringLiteral("r"));
-        QVERIFY(mensagens.isEmpty());  // no maintenance without its switch
-    } else {
+    } else if (gatilho == QLatin1String("about")) {
         no_modal([](QWidget *m) { QCOMPARE(m, static_cast<QWidget *>(FrmSobre)); });
         memoria->btnsobreClick();
+    } else if (gatilho == QLatin1String("top10")) {
+        no_modal([](QWidget *m) { QCOMPARE(m, static_cast<QWidget *>(frmTop10)); });
+        memoria->btntop10Click();
+    } else if (gatilho == QLatin1String("p")) {
+        no_modal([](QWidget *m) { QCOMPARE(m, static_cast<QWidget *>(FrmSobre)); });
+        memoria->btnsobreClick();
+        e().chave_manutencao = true;
+        memoria->janela_temas().senha->setText(QStringLiteral("ya"));
+        QVERIFY(!QFile::exists(top10dat));
+        memoria->FormKeyPress(QStringLiteral("p"));
+        QVERIFY(QFile::exists(top10dat));  // the tables were reset before any Top 10 opening
+    } else {
+        memoria->FormKeyPress(QStringLiteral("r"));
+        QVERIFY(mensagens.isEmpty());
     }
-    QVERIFY(FrmSobre && temas && frmTop10);
-    const QObjectList filhos = memoria->children();
-    QVERIFY(filhos.indexOf(FrmSobre) >= 0);
-    QVERIFY(filhos.indexOf(FrmSobre) < filhos.indexOf(temas));
-    QVERIFY(filhos.indexOf(temas) < filhos.indexOf(frmTop10));
-    QVERIFY(!temas->isVisible() && !frmTop10->isVisible() && !FrmSobre->isVisible());
+    QCOMPARE(FrmSobre != nullptr, feitas.contains('s'));
+    QCOMPARE(temas != nullptr, feitas.contains('t'));
+    QCOMPARE(frmTop10 != nullptr, feitas.contains('1'));
+    for (QWidget *w : {static_cast<QWidget *>(FrmSobre), static_cast<QWidget *>(temas),
+                       static_cast<QWidget *>(frmTop10)})
+        if (w) {
+            QCOMPARE(w->parentWidget(), static_cast<QWidget *>(memoria));
+            QVERIFY(!w->isVisible());
+        }
 
-    // Later triggers make none anew.
-    const QObject *antes[] = {FrmSobre, temas, frmTop10};
-    memoria->cria_outras_janelas();
-    memoria->FormKeyPress(QStringLiteral("r"));
-    QTest::qWait(20);
-    QCOMPARE(static_cast<QObject *>(FrmSobre), antes[0]);
-    QCOMPARE(static_cast<QObject *>(temas), antes[1]);
-    QCOMPARE(static_cast<QObject *>(frmTop10), antes[2]);
+    // Asked for again, each is the one made first.
+    const QWidget *antes[] = {FrmSobre, temas, frmTop10};
+    QWidget *depois[] = {&memoria->janela_sobre(), &memoria->janela_temas(), &memoria->janela_top10()};
+    for (int i = 0; i < 3; ++i)
+        if (antes[i])
+            QCOMPARE(depois[i], antes[i]);
 }
 
 void tst_memoria::partida_um_jogador()
