@@ -3,7 +3,10 @@
 #include "leitor_avi.h"
 #include "protege.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
 
@@ -14,30 +17,65 @@ Animacao::Animacao(QWidget *pai)
     connect(&m_timer, &QTimer::timeout, this, [this] { protege([this] { avanca(); }); });
 }
 
+// A file's frames, decoded once and shared by every player showing it (the three card
+// overlays play the same file): as decoded, and as drawn with and without the key colour.
+struct Animacao::Filme
+{
+    QList<QImage> imagens;
+    int intervalo_ms = 1;
+    QList<QPixmap> pixmaps[2];  // [transparent]
+};
+
+namespace {
+
+// Films in use, by path and the file's size and time, so an edited file is read again.
+QHash<QString, std::weak_ptr<Animacao::Filme>> &filmes()
+{
+    static QHash<QString, std::weak_ptr<Animacao::Filme>> f;
+    return f;
+}
+
+QString chave_filme(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    return QStringLiteral("%1|%2|%3")
+        .arg(info.absoluteFilePath())
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
 void Animacao::define_arquivo(const QString &caminho)
 {
     if (caminho == m_arquivo && !m_imagens.isEmpty())
         return;
-    const FilmeAvi filme = le_avi(QFile::encodeName(caminho).toStdString());
-
-    QList<QImage> imagens;
-    imagens.reserve(qsizetype(filme.quadros.size()));
-    for (const auto &q : filme.quadros) {
-        QImage img(filme.largura, filme.altura, QImage::Format_ARGB32);
-        for (int y = 0; y < filme.altura; ++y)
-            std::copy_n(q.data() + std::size_t(y) * filme.largura, filme.largura,
-                        reinterpret_cast<uint32_t *>(img.scanLine(y)));
-        imagens.append(img);
+    const QString chave = chave_filme(caminho);
+    std::shared_ptr<Filme> f = filmes().value(chave).lock();
+    if (!f) {
+        const FilmeAvi filme = le_avi(QFile::encodeName(caminho).toStdString());
+        f = std::make_shared<Filme>();
+        f->imagens.reserve(qsizetype(filme.quadros.size()));
+        for (const auto &q : filme.quadros) {
+            QImage img(filme.largura, filme.altura, QImage::Format_ARGB32);
+            for (int y = 0; y < filme.altura; ++y)
+                std::copy_n(q.data() + std::size_t(y) * filme.largura, filme.largura,
+                            reinterpret_cast<uint32_t *>(img.scanLine(y)));
+            f->imagens.append(img);
+        }
+        // Rate of the file; at least 1 ms so a zero rate cannot spin.
+        f->intervalo_ms = std::max(1, (filme.microssegundos_por_quadro + 500) / 1000);
+        filmes().insert(chave, f);
     }
 
     m_timer.stop();
     m_arquivo = caminho;
-    m_imagens = imagens;
+    m_filme = f;
+    m_imagens = f->imagens;
     m_cor_fundo = m_imagens.first().pixel(0, 0);
-    // Rate of the file; at least 1 ms so a zero rate cannot spin.
-    m_timer.setInterval(std::max(1, (filme.microssegundos_por_quadro + 500) / 1000));
+    m_timer.setInterval(f->intervalo_ms);
     monta_pixmaps();
-    resize(filme.largura, filme.altura);
+    resize(m_imagens.first().size());
     mostra(0);
 }
 
@@ -63,20 +101,26 @@ QImage Animacao::imagem_atual() const
 void Animacao::monta_pixmaps()
 {
     m_pixmaps.clear();
-    for (const QImage &img : std::as_const(m_imagens)) {
-        if (!m_transparente) {
-            m_pixmaps.append(QPixmap::fromImage(img));
-            continue;
+    if (!m_filme)
+        return;
+    QList<QPixmap> &feitos = m_filme->pixmaps[m_transparente ? 1 : 0];
+    if (feitos.isEmpty()) {
+        for (const QImage &img : std::as_const(m_imagens)) {
+            if (!m_transparente) {
+                feitos.append(QPixmap::fromImage(img));
+                continue;
+            }
+            QImage com_alfa = img;
+            for (int y = 0; y < com_alfa.height(); ++y) {
+                auto *linha = reinterpret_cast<QRgb *>(com_alfa.scanLine(y));
+                for (int x = 0; x < com_alfa.width(); ++x)
+                    if (linha[x] == m_cor_fundo)
+                        linha[x] = 0;
+            }
+            feitos.append(QPixmap::fromImage(com_alfa));
         }
-        QImage com_alfa = img;
-        for (int y = 0; y < com_alfa.height(); ++y) {
-            auto *linha = reinterpret_cast<QRgb *>(com_alfa.scanLine(y));
-            for (int x = 0; x < com_alfa.width(); ++x)
-                if (linha[x] == m_cor_fundo)
-                    linha[x] = 0;
-        }
-        m_pixmaps.append(QPixmap::fromImage(com_alfa));
     }
+    m_pixmaps = feitos;
 }
 
 void Animacao::toca(int de, int ate, int vezes)

@@ -4,6 +4,7 @@
 // centred. Transparent mode draws the first frame's top-left colour as
 // transparent, so the parent shows through.
 #include <QList>
+#include <memory>
 #include <QPixmap>
 #include <QImage>
 #include <QTimer>
@@ -38,6 +39,9 @@ public:
     // The frame as drawn, transparency applied (for tests and snapshots).
     QImage imagem_atual() const;
 
+    // A file's decoded frames, shared by the players showing it.
+    struct Filme;
+
 signals:
     // A frame was put on show (counted from 1).
     void mostrou(int quadro);
@@ -51,6 +55,7 @@ private:
     void mostra(int indice);
 
     QString m_arquivo;
+    std::shared_ptr<Filme> m_filme;  // shared by the players of the same file
     QList<QImage> m_imagens;   // opaque frames as decoded
     QList<QPixmap> m_pixmaps;  // what paintEvent draws
     QTimer m_timer;

@@ -277,7 +277,8 @@ void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr)
         dpr = 1.0;
     Armazem &a = armazem();
     for (const QString &n : nomes)
-        a.fila.append({n, dpr});
+        if (!nome_valido(n) || !pre_renderizada(n, QSize(), dpr))
+            a.fila.append({n, dpr});
     if (!a.fila.isEmpty())
         agenda();
 }

@@ -28,7 +28,9 @@ bool pre_renderizada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1
 
 // Queues the pictures (at their own size) to be rendered in idle slices of
 // the event loop, a few per slice, so a later figura() is a cache hit.
-// Returns at once; unknown names in the list are skipped.
+// Pre-rendered ones are left out: they load in microseconds when asked for,
+// and a picture nobody looks at then costs no memory. Returns at once;
+// unknown names in the list are skipped.
 void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr = 1.0);
 
 // True when figura() with these arguments would be a cache hit.

@@ -176,8 +176,9 @@ void Ttemas::carrega_faces(QWidget *aba)
     }
 }
 
-// Only the tab the picker opens on: another tab draws its faces when it is first shown
-// (a few milliseconds), and themes nobody looks at cost no memory.
+// Only the tab the picker opens on, and only where its faces must be drawn from SVG
+// (imagens leaves pre-rendered ones to load when shown): another tab draws its faces
+// when it is first shown, and themes nobody looks at cost no memory.
 void Ttemas::prepara_faces()
 {
     QStringList nomes;

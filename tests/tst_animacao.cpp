@@ -51,6 +51,7 @@ private slots:
     void abre_no_primeiro_quadro();
     void mesmo_nome_nao_reabre();
     void arquivo_ruim_mantem_o_anterior();
+    void players_do_mesmo_arquivo();
     void toca_data();
     void toca();
     void fundo_transparente();
@@ -102,6 +103,29 @@ void tst_animacao::mesmo_nome_nao_reabre()
     a.define_arquivo(m_dois);
     QCOMPARE(a.quadros(), 2);
     QCOMPARE(a.quadro_atual(), 1);
+}
+
+// Players of one file share its frames, each with its own transparency; a file edited
+// since is read again by the next player that opens it.
+void tst_animacao::players_do_mesmo_arquivo()
+{
+    const QString caminho = m_dir.filePath("partilhado.avi");
+    grava(caminho, avi(4));
+    Animacao a, b, c;
+    a.define_transparente(true);
+    a.define_arquivo(caminho);
+    b.define_arquivo(caminho);
+    QCOMPARE(b.quadros(), 4);
+    QCOMPARE(qAlpha(a.imagem_atual().pixel(0, 0)), 0);
+    QCOMPARE(b.imagem_atual().pixel(0, 0), fundo);
+    QCOMPARE(a.imagem_atual().pixel(2, 1), b.imagem_atual().pixel(2, 1));
+
+    grava(caminho, avi(3));
+    c.define_arquivo(caminho);
+    QCOMPARE(c.quadros(), 3);
+    QCOMPARE(a.quadros(), 4);  // what was open stays as it was
+    c.toca(3, 3, 1);
+    QCOMPARE(c.imagem_atual().pixel(2, 1), cor_do_quadro(3));
 }
 
 void tst_animacao::arquivo_ruim_mantem_o_anterior()

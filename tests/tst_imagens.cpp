@@ -248,6 +248,12 @@ private slots:
         const QPixmap pm = imagens::figura("btnnovo", QSize(), dpr);
         QCOMPARE(pm.size(), QSize(315, 249));
         QCOMPARE(pm.devicePixelRatio(), dpr);
+
+        // At a pre-rendered ratio nothing is drawn ahead: those load when asked for.
+        imagens::prepara_em_segundo_plano({"f77", "f12"}, 2.0);
+        QTest::qWait(50);
+        QVERIFY(!imagens::preparada("f77", QSize(), 2.0));
+        QVERIFY(!imagens::preparada("f12", QSize(), 2.0));
     }
 };
 

@@ -88,23 +88,18 @@ private slots:
         Ttemas::define_arquivo_configuracao(QString());
     }
 
-    // Runs first, while the picture cache is still empty.
-    void criacao_nao_desenha_e_aquecimento_prepara_a_primeira_aba()
+    // Runs first, while the picture cache is still empty: making the window draws no face,
+    // and warming up draws none either where the faces are pre-rendered (they load when a
+    // tab shows them).
+    void criacao_nao_desenha_faces()
     {
         const qreal dpr = temas->devicePixelRatioF();
+        temas->prepara_faces();
+        QTest::qWait(50);
         for (int slot = 0; slot < total_slots; ++slot)
             if (!figuras[slot].isEmpty())
                 QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr),
-                         qPrintable(figuras[slot] + " was rendered while the window was made"));
-        temas->prepara_faces();
-        // The tab the picker opens on (Default) is warmed up; no other theme is drawn
-        // before its tab is shown.
-        for (int slot = tema_padrao; slot < tema_padrao + 27; ++slot)
-            QTRY_VERIFY2(imagens::preparada(figuras[slot], QSize(), dpr), qPrintable(figuras[slot]));
-        QTest::qWait(50);
-        for (int slot = 0; slot < total_slots; ++slot)
-            if (!figuras[slot].isEmpty() && (slot < tema_padrao || slot >= tema_padrao + 27))
-                QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr), qPrintable(figuras[slot]));
+                         qPrintable(figuras[slot] + " was drawn before it was shown"));
     }
 
     void tabela_de_faces_data()
