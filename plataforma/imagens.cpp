@@ -7,10 +7,15 @@
 #include <QImage>
 #include <QtEndian>
 #include <QPointer>
+#include <QResource>
+#include <QSysInfo>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QtGlobal>
 
+#include <cstring>
+#include <memory>
+#include <zstd.h>
 #include <stdexcept>
 
 namespace imagens {
@@ -105,23 +110,49 @@ QString pre_para(const QString &nome, QSize logico, qreal dpr)
     if (d == 0)
         return {};
     const QString arq = caminho_pre(nome, logico == tamanho_natural(nome) ? QSize() : logico, d);
-    return QFile::exists(arq) ? arq : QString();
+    return QResource(arq).isValid() ? arq : QString();
+}
+
+// The resource's bytes: unpacked with one decompression context kept for the whole run
+// (Qt makes a new one per file, which costs more than unpacking a face).
+QByteArray dados_do_recurso(const QResource &r)
+{
+    const auto *bruto = reinterpret_cast<const char *>(r.data());
+    const std::size_t tamanho = std::size_t(r.size());
+    if (r.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(bruto, qsizetype(tamanho));
+    if (r.compressionAlgorithm() != QResource::ZstdCompression)
+        return r.uncompressedData();
+    static const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexto(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    const unsigned long long total = ZSTD_getFrameContentSize(bruto, tamanho);
+    if (!contexto || total == ZSTD_CONTENTSIZE_ERROR || total == ZSTD_CONTENTSIZE_UNKNOWN
+        || total > (64u << 20))
+        return r.uncompressedData();
+    QByteArray saida(qsizetype(total), Qt::Uninitialized);
+    const std::size_t feito = ZSTD_decompressDCtx(contexto.get(), saida.data(), std::size_t(total), bruto, tamanho);
+    if (ZSTD_isError(feito) || feito != total)
+        return {};
+    return saida;
 }
 
 // A pre-rendered picture, or a null image when the file is not one of the
 // expected size. Raw pixels: no image decoder (nor its plugins) is needed.
 QImage le_pre(const QString &arq, QSize pixels)
 {
-    QFile f(arq);
-    if (!f.open(QIODevice::ReadOnly))
+    const QResource recurso(arq);
+    if (!recurso.isValid())
         return {};
-    const QByteArray dados = f.readAll();
+    const QByteArray dados = dados_do_recurso(recurso);
     const qsizetype linha = qsizetype(pixels.width()) * 4;
     if (dados.size() != 12 + linha * pixels.height() || !dados.startsWith("TFPR")
         || qFromLittleEndian<quint32>(dados.constData() + 4) != quint32(pixels.width())
         || qFromLittleEndian<quint32>(dados.constData() + 8) != quint32(pixels.height()))
         return {};
     QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (img.bytesPerLine() == linha && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(img.bits(), dados.constData() + 12, std::size_t(linha * pixels.height()));
+        return img;
+    }
     for (int y = 0; y < pixels.height(); ++y)
         qFromLittleEndian<quint32>(dados.constData() + 12 + y * linha, pixels.width(),
                                    img.scanLine(y));
