@@ -176,11 +176,16 @@ void Ttemas::carrega_faces(QWidget *aba)
     }
 }
 
-// Only the tab the picker opens on, and only where its faces must be drawn from SVG
-// (imagens leaves pre-rendered ones to load when shown): another tab draws its faces
-// when it is first shown, and themes nobody looks at cost no memory.
+// Gets the first opening ready ahead: the style is applied and the window made on the
+// screen (hidden), and the faces of the tab it opens on are queued where they must be
+// drawn from SVG (imagens leaves pre-rendered ones to load when shown). Another tab draws
+// its faces when it is first shown, and themes nobody looks at cost no memory.
 void Ttemas::prepara_faces()
 {
+    ensurePolished();
+    for (QWidget *w : findChildren<QWidget *>())
+        w->ensurePolished();
+    winId();
     QStringList nomes;
     QWidget *primeira = tabMaster->currentWidget();
     for (const Figura *f : faces)
