@@ -262,7 +262,7 @@ def ocioso(relogio_ligado):
                        TWINFOLD_BENCH_RELOGIO='1' if relogio_ligado else '0')
             ps[prog] = (out, subprocess.Popen([programas[prog]], env=env, cwd=build,
                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(2.0)  # start-up, the idle-time warm-up and (clock) the first card's flip are over
+        time.sleep(2.0)  # start-up, the picker made after it and (clock) the first card's flip are over
         antes = {p: (trocas(ps[p][1].pid), time.monotonic()) for p in ps}
         time.sleep(10.0)
         for p in ps:

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
-TocadorSom::TocadorSom(Fabrica f) : fabrica(std::move(f)) {}
+TocadorSom::TocadorSom(Fabrica f, std::chrono::milliseconds p) : fabrica(std::move(f)), pausa(p) {}
 
 TocadorSom::~TocadorSom()
 {
@@ -48,6 +49,7 @@ void TocadorSom::roda()
 {
     std::unique_ptr<SaidaSom> saida;
     std::uint64_t vista = 0;
+    std::optional<std::chrono::steady_clock::time_point> falhou_em;  // last failed opening
     for (;;) {
         std::shared_ptr<const SomWav> som;
         {
@@ -60,10 +62,16 @@ void TocadorSom::roda()
         }
         if (!som || som->amostras.empty())
             continue;
+        const auto agora = std::chrono::steady_clock::now();
+        if (falhou_em && agora - *falhou_em < pausa)
+            continue;  // no sound device a moment ago: silent
         if (!saida && fabrica)
             saida = fabrica();
-        if (!saida || !saida->abre(som->canais, som->taxa, som->bits))
-            continue;  // no sound device: the cue is silent
+        if (!saida || !saida->abre(som->canais, som->taxa, som->bits)) {
+            falhou_em = agora;  // no sound device: the cue is silent
+            continue;
+        }
+        falhou_em.reset();
 
         // Written in slices of 10 ms, so a newer cue cuts in within one slice.
         const std::size_t bpq = som->bytes_por_quadro();

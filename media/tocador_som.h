@@ -4,6 +4,7 @@
 #include "media/saida_som.h"
 #include "media/som_wav.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -16,8 +17,11 @@ class TocadorSom
 public:
     using Fabrica = std::function<std::unique_ptr<SaidaSom>()>;
 
-    // The output is made on the player's thread, at the first cue.
-    explicit TocadorSom(Fabrica fabrica);
+    // The output is made on the player's thread, at the first cue. When the device cannot
+    // be opened, cues are silent and it is tried again only after `pausa` (opening it
+    // reads the sound configuration, too much to repeat at every card on a machine
+    // without sound).
+    explicit TocadorSom(Fabrica fabrica, std::chrono::milliseconds pausa = std::chrono::seconds(3));
     // Stops the cue playing and waits for the thread (at most one short write).
     ~TocadorSom();
     TocadorSom(const TocadorSom &) = delete;
@@ -32,6 +36,7 @@ private:
     void pede(std::shared_ptr<const SomWav> som);
 
     Fabrica fabrica;
+    std::chrono::milliseconds pausa;
     std::mutex trava;
     std::condition_variable aviso;
     std::shared_ptr<const SomWav> pedido;

@@ -1,6 +1,7 @@
 // Sound cues: where a bare name is found, what reaches the sound device, and a new cue
 // cutting off the last. The device is a stand-in that plays in real time and keeps a log.
 #include "media/toca_som.h"
+#include "media/tocador_som.h"
 #include "plataforma/aplicacao.h"
 #include "wav_de_teste.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -23,7 +25,7 @@ struct Diario
     std::mutex trava;
     QStringList linhas;
     std::size_t escritos = 0;
-    bool sem_dispositivo = false;
+    std::atomic<bool> sem_dispositivo{false};
 
     void anota(const QString &l)
     {
@@ -227,15 +229,32 @@ void tst_toca_som::sem_arquivo_tocavel()
         QVERIFY(!som_carregado(caminho));
 }
 
-// No sound card: every cue is silent, and each one tries again.
+// No sound card: cues are silent, and the device is tried again only after a pause, then
+// plays as soon as it is there.
 void tst_toca_som::sem_dispositivo()
 {
     diario->sem_dispositivo = true;
     toca_som("vira.wav");
     QTRY_COMPARE(diario->copia(), QStringList({"abre 1 8000 8"}));
     toca_som("vira.wav");
-    QTRY_COMPARE(diario->copia(), QStringList({"abre 1 8000 8", "abre 1 8000 8"}));
+    QTest::qWait(100);
+    QCOMPARE(diario->copia().size(), 1);  // within the pause: not tried again
     QCOMPARE(diario->quadros(), std::size_t(0));
+
+    Diario d;
+    d.sem_dispositivo = true;
+    const std::shared_ptr<const SomWav> som = som_carregado(m_trabalho + "/vira.wav");
+    QVERIFY(som);
+    TocadorSom t([&d] { return std::make_unique<SaidaDeTeste>(d); }, std::chrono::milliseconds(300));
+    t.toca(som);
+    QTRY_COMPARE(d.copia().size(), 1);
+    t.toca(som);
+    QTest::qWait(50);
+    QCOMPARE(d.copia().size(), 1);
+    QTest::qWait(300);
+    d.sem_dispositivo = false;
+    t.toca(som);
+    QTRY_COMPARE(d.copia(), QStringList({"abre 1 8000 8", "abre 1 8000 8", "termina", "fecha 800"}));
 }
 
 // Ending the program in the middle of a ten-second cue does not wait for it.
