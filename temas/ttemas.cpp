@@ -176,8 +176,9 @@ void Ttemas::carrega_faces(QWidget *aba)
     }
 }
 
-// Gets the first opening ready ahead: the style is applied and the window made on the
-// screen (hidden), and the faces of the tab it opens on are queued where they must be
+// Gets the first opening ready ahead: the style is applied (the window itself is not made
+// on the screen ahead: a hidden native window drew X events at every clock tick), and the
+// faces of the tab it opens on are queued where they must be
 // drawn from SVG (imagens leaves pre-rendered ones to load when shown). Another tab draws
 // its faces when it is first shown, and themes nobody looks at cost no memory.
 void Ttemas::prepara_faces()
@@ -185,7 +186,6 @@ void Ttemas::prepara_faces()
     ensurePolished();
     for (QWidget *w : findChildren<QWidget *>())
         w->ensurePolished();
-    winId();
     QStringList nomes;
     QWidget *primeira = tabMaster->currentWidget();
     for (const Figura *f : faces)
