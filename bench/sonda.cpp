@@ -22,15 +22,22 @@ struct Espera {
 
 // Sees every Expose (first frame) and UpdateRequest (later frames) and
 // delivers it itself, so the time taken after delivery is the time the frame
-// was painted and handed to the window system.
+// was painted and handed to the window system. A delivery in which no widget
+// painted is no frame: on some platforms the first Expose comes before the
+// window can paint, and its first frame follows in an UpdateRequest.
 class Quadros : public QObject
 {
 public:
     std::list<Espera> esperas;
     int nivel = 0;
+    quint64 pinturas = 0;
 
     bool eventFilter(QObject *obj, QEvent *e) override
     {
+        if (e->type() == QEvent::Paint) {
+            ++pinturas;
+            return false;
+        }
         if (esperas.empty() || (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest))
             return false;
         QWidget *topo = qobject_cast<QWidget *>(obj);
@@ -44,10 +51,11 @@ public:
         }
         if (!topo || !topo->isWindow())
             return false;
+        const quint64 antes = pinturas;
         ++nivel;
         const bool tratado = static_cast<QObject *>(obj)->event(e);
         --nivel;
-        if (nivel > 0)
+        if (nivel > 0 || pinturas == antes)
             return true;
         const qint64 t = agora_ns();
         for (auto it = esperas.begin(); it != esperas.end();) {
