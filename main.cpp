@@ -1,6 +1,7 @@
 // Twinfold 2: the application, its four windows and the message loop.
 #include "memo/tmemoria.h"
 #include "plataforma/aplicacao.h"
+#include "plataforma/texto_pronto.h"
 
 #include <QGuiApplication>
 
@@ -14,6 +15,10 @@ int main(int argc, char **argv)
 
     Aplicacao app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinfold.Twinfold"));
+
+    // Reading the fonts costs more than building the main window: its first frame shows
+    // texts drawn at build time, and the fonts are read once it is on the screen.
+    texto_pronto::liga();
 
     // The main window first: its creation deals the first game before the others exist.
     // It makes them when they are first needed, the theme picker right after its first frame.

@@ -12,6 +12,7 @@
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
 #include "plataforma/temporizador.h"
+#include "plataforma/texto_pronto.h"
 #include "sobre/tfrmsobre.h"
 #include "temas/catalogo.h"
 #include "temas/ttemas.h"
@@ -452,9 +453,11 @@ void Tmemoria::paintEvent(QPaintEvent *e)
     if (!primeiro_quadro)
         return;
     primeiro_quadro = false;
-    // Runs once the frame is on the screen. The picker's faces are then drawn in idle
-    // time, so its first opening is instant and start-up waits for none of them.
+    // Runs once the frame is on the screen: the labels take the real fonts, and the
+    // picker's faces are drawn in idle time, so its first opening is instant and
+    // start-up waits for none of them.
     QTimer::singleShot(0, this, [this] {
+        texto_pronto::desliga();
         protege([this] { janela_temas().prepara_faces(); });
     });
 }

@@ -1,6 +1,7 @@
 #include "aplicacao.h"
 
 #include "caixas.h"
+#include "fonte.h"
 #include "media/midia.h"
 
 #include <QFileInfo>
@@ -63,12 +64,7 @@ int Aplicacao::exec()
 
 void Aplicacao::prepara_fontes()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    prepara_substituicoes();
 }
 
 bool Aplicacao::notify(QObject *receptor, QEvent *evento)

@@ -135,26 +135,34 @@ QByteArray dados_do_recurso(const QResource &r)
     return saida;
 }
 
-// A pre-rendered picture, or a null image when the file is not one of the
-// expected size. Raw pixels: no image decoder (nor its plugins) is needed.
-QImage le_pre(const QString &arq, QSize pixels)
+// A pre-rendered picture: raw pixels after "TFPR" and their width and height, so no
+// image decoder (nor its plugins) is needed. A null image when the file is missing or
+// damaged, or is not of the size asked for (when one is).
+QImage le_pre(const QString &arq, QSize pixels = QSize())
 {
     const QResource recurso(arq);
     if (!recurso.isValid())
         return {};
     const QByteArray dados = dados_do_recurso(recurso);
-    const qsizetype linha = qsizetype(pixels.width()) * 4;
-    if (dados.size() != 12 + linha * pixels.height() || !dados.startsWith("TFPR")
-        || qFromLittleEndian<quint32>(dados.constData() + 4) != quint32(pixels.width())
-        || qFromLittleEndian<quint32>(dados.constData() + 8) != quint32(pixels.height()))
+    if (dados.size() < 12 || !dados.startsWith("TFPR"))
         return {};
-    QImage img(pixels, QImage::Format_ARGB32_Premultiplied);
+    const quint32 largura = qFromLittleEndian<quint32>(dados.constData() + 4);
+    const quint32 altura = qFromLittleEndian<quint32>(dados.constData() + 8);
+    if (largura == 0 || altura == 0 || largura > 16384 || altura > 16384)
+        return {};
+    const QSize lido{int(largura), int(altura)};
+    if (pixels.isValid() && lido != pixels)
+        return {};
+    const qsizetype linha = qsizetype(lido.width()) * 4;
+    if (dados.size() != 12 + linha * lido.height())
+        return {};
+    QImage img(lido, QImage::Format_ARGB32_Premultiplied);
     if (img.bytesPerLine() == linha && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        std::memcpy(img.bits(), dados.constData() + 12, std::size_t(linha * pixels.height()));
+        std::memcpy(img.bits(), dados.constData() + 12, std::size_t(linha * lido.height()));
         return img;
     }
-    for (int y = 0; y < pixels.height(); ++y)
-        qFromLittleEndian<quint32>(dados.constData() + 12 + y * linha, pixels.width(),
+    for (int y = 0; y < lido.height(); ++y)
+        qFromLittleEndian<quint32>(dados.constData() + 12 + y * linha, lido.width(),
                                    img.scanLine(y));
     return img;
 }
@@ -295,6 +303,13 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
     registra_limpeza();
     a.pixmaps.insert(k, pm);
     return pm;
+}
+
+QImage imagem_pre(const QString &nome, int d)
+{
+    if (!nome_valido(nome) || (d != 1 && d != 2))
+        return {};
+    return le_pre(caminho_pre(nome, QSize(), d));
 }
 
 bool pre_renderizada(const QString &nome, QSize tamanho, qreal dpr)

@@ -3,6 +3,7 @@
 // size x device pixel ratio so they stay sharp on HiDPI screens.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -25,6 +26,11 @@ bool existe(const QString &nome);
 // (ratio 1 or 2, at the picture's own size or a stretched size made at build
 // time) instead of rendering the SVG.
 bool pre_renderizada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
+
+// The pixels the build pre-rendered under `nome` at ratio `d` (1 or 2), whatever
+// their size, with no cache and no SVG behind them (pre-drawn texts are such
+// pictures); a null image when there are none.
+QImage imagem_pre(const QString &nome, int d);
 
 // Queues the pictures (at their own size) to be rendered in idle slices of
 // the event loop, a few per slice, so a later figura() is a cache hit.

@@ -1,7 +1,8 @@
 #include "rotulo.h"
+#include "desenho_texto.h"
+#include "texto_pronto.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,12 +37,40 @@ void Rotulo::define_cor_fundo(const QColor &cor)
     update();
 }
 
+void Rotulo::solta_texto_pronto()
+{
+    if (m_pronto.isNull())
+        return;
+    m_pronto = QImage();
+    ajusta_tamanho();
+    update();
+}
+
 void Rotulo::ajusta_tamanho()
 {
-    const QFontMetrics fm(font());
-    // Italic letters may lean past their advance; keep them inside.
-    const int largura = std::max(fm.horizontalAdvance(m_texto), fm.boundingRect(m_texto).right() + 1);
-    resize(std::max(largura, 0), fm.height());  // resize() keeps the left edge
+    // While pre-drawn texts are on, the fonts may not have been read yet: a label is
+    // measured once, when it is polished (before it is first shown), with its final
+    // font and text, so a pre-drawn one is found without asking the fonts.
+    if (texto_pronto::ligado() && !testAttribute(Qt::WA_WState_Polished)) {
+        m_medir = true;
+        return;
+    }
+    m_medir = false;
+    m_pronto = texto_pronto::procura(font(), m_texto, devicePixelRatioF());
+    if (!m_pronto.isNull()) {
+        resize(m_pronto.deviceIndependentSize().toSize());  // resize() keeps the left edge
+        return;
+    }
+    resize(tamanho_texto(font(), m_texto));
+}
+
+bool Rotulo::event(QEvent *e)
+{
+    // The base class marks the label polished.
+    const bool tratado = QWidget::event(e);
+    if (e->type() == QEvent::Polish && m_medir)
+        ajusta_tamanho();
+    return tratado;
 }
 
 void Rotulo::changeEvent(QEvent *e)
@@ -56,9 +85,19 @@ void Rotulo::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (!m_transparente)
         p.fillRect(rect(), m_cor_fundo.isValid() ? m_cor_fundo : palette().color(QPalette::Window));
-    p.setPen(m_cor);
-    p.setFont(font());
-    p.drawText(rect(), int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), m_texto);
+    if (m_pronto.isNull() || m_pronto.devicePixelRatio() != devicePixelRatioF()) {
+        desenha_texto(p, rect(), font(), m_cor, m_texto);
+        return;
+    }
+    // The pre-drawn coverage in the label's colour: what drawing the text would give.
+    QImage cor(m_pronto.size(), QImage::Format_ARGB32_Premultiplied);
+    cor.setDevicePixelRatio(m_pronto.devicePixelRatio());
+    cor.fill(m_cor);
+    QPainter tinta(&cor);
+    tinta.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    tinta.drawImage(0, 0, m_pronto);
+    tinta.end();
+    p.drawImage(0, 0, cor);
 }
 
 void Rotulo::mousePressEvent(QMouseEvent *e)

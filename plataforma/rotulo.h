@@ -3,6 +3,7 @@
 // Transparent (the parent shows around the letters) or opaque, filled with
 // its background colour, by default the parent's window colour.
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 class Rotulo : public QWidget
@@ -20,10 +21,16 @@ public:
     void define_cor_fundo(const QColor &cor);
     // The font is the widget's font (setFont); the label resizes on a change.
 
+    // True while it shows a text drawn at build time (texto_pronto.h).
+    bool usa_texto_pronto() const { return !m_pronto.isNull(); }
+    // Measures and paints with the fonts from now on (texto_pronto::desliga).
+    void solta_texto_pronto();
+
 signals:
     void clicado();
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -33,6 +40,8 @@ private:
     void ajusta_tamanho();
 
     QString m_texto;
+    QImage m_pronto;         // pre-drawn text (coverage), null when the fonts draw it
+    bool m_medir = false;    // measuring waits for the label to be polished
     QColor m_cor{Qt::black};
     QColor m_cor_fundo;
     bool m_transparente = false;

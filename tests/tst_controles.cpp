@@ -1,7 +1,13 @@
 // Picture control, caption panel and text label.
+#include "plataforma/aplicacao.h"
+#include "plataforma/desenho_texto.h"
 #include "plataforma/figura.h"
+#include "plataforma/fonte.h"
 #include "plataforma/painel.h"
 #include "plataforma/rotulo.h"
+#include "plataforma/texto_pronto.h"
+
+#include <QPainter>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,12 +32,34 @@ QPixmap metades(int w, int h)
     return QPixmap::fromImage(img);
 }
 
+// Largest difference of one colour channel (alpha included) between two images of one size.
+int maior_diferenca(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int maior = 0;
+    for (int i = 0; i < x.height(); ++i)
+        for (int j = 0; j < x.width(); ++j) {
+            const QRgb p = x.pixel(j, i), q = y.pixel(j, i);
+            maior = std::max({maior, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return maior;
+}
+
+// Pre-drawn texts switched on for one test, and off again whatever happens.
+struct TextosProntos {
+    TextosProntos() { texto_pronto::liga(); }
+    ~TextosProntos() { texto_pronto::desliga(); }
+};
+
 } // namespace
 
 class tst_controles : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { Aplicacao::prepara_fontes(); }
     void figura_tamanho_proprio();
     void figura_esticada();
     void figura_clique();
@@ -41,6 +69,10 @@ private slots:
     void painel_clique_nao_vem_dos_filhos();
     void rotulo_ajusta_ao_texto();
     void rotulo_transparente_ou_nao();
+    void texto_pronto_como_a_fonte_o_desenha_data();
+    void texto_pronto_como_a_fonte_o_desenha();
+    void rotulo_com_texto_pronto_data();
+    void rotulo_com_texto_pronto();
 };
 
 void tst_controles::figura_tamanho_proprio()
@@ -276,6 +308,98 @@ void tst_controles::rotulo_transparente_ou_nao()
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QTest::mouseClick(&r, Qt::LeftButton, {}, QPoint(1, 1));
     QCOMPARE(clicado.count(), 1);
+}
+
+void tst_controles::texto_pronto_como_a_fonte_o_desenha_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("razao");
+    for (int d : {1, 2})
+        QTest::addRow("\"0\" at %dx", d) << QStringLiteral("0") << d;
+}
+
+// The build's picture of the scoreboards' start text is what the fonts draw now.
+void tst_controles::texto_pronto_como_a_fonte_o_desenha()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, razao);
+    const QFont f = fonte_janela(32, true);
+    QVERIFY(texto_pronto::procura(f, texto, razao).isNull());  // switched off
+    TextosProntos ligados;
+    const QImage pronto = texto_pronto::procura(f, texto, razao);
+    QVERIFY(!pronto.isNull());
+    QCOMPARE(pronto.devicePixelRatio(), qreal(razao));
+    const QSize tamanho = tamanho_texto(f, texto);
+    QCOMPARE(pronto.size(), tamanho * razao);
+    QImage agora(tamanho * razao, QImage::Format_ARGB32_Premultiplied);
+    agora.setDevicePixelRatio(razao);
+    agora.fill(Qt::transparent);
+    QPainter p(&agora);
+    desenha_texto(p, QRect(QPoint(), tamanho), f, Qt::black, texto);
+    p.end();
+    QVERIFY(maior_diferenca(pronto, agora) <= 2);
+    // Other fonts, texts and ratios were not drawn ahead.
+    QVERIFY(texto_pronto::procura(f, texto + u'0', razao).isNull());
+    QVERIFY(texto_pronto::procura(fonte_janela(31, true), texto, razao).isNull());
+    QVERIFY(texto_pronto::procura(f, texto, 1.5).isNull());
+}
+
+void tst_controles::rotulo_com_texto_pronto_data()
+{
+    QTest::addColumn<QColor>("cor");
+    QTest::addColumn<QColor>("fundo");
+    QTest::addColumn<bool>("transparente");
+    QTest::newRow("maroon on grey") << QColor(128, 0, 0) << QColor(192, 192, 192) << false;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << false;
+    QTest::newRow("half-transparent blue over yellow, see-through label")
+        << QColor(0, 0, 255, 128) << QColor(Qt::yellow) << true;
+}
+
+// A label showing a pre-drawn text looks as it does with the fonts, has the same size,
+// and goes over to the fonts when they are switched off.
+void tst_controles::rotulo_com_texto_pronto()
+{
+    QFETCH(QColor, cor);
+    QFETCH(QColor, fundo);
+    QFETCH(bool, transparente);
+    auto monta = [&](QWidget &janela) {
+        janela.resize(200, 60);
+        janela.setAutoFillBackground(true);
+        QPalette pal = janela.palette();
+        pal.setColor(QPalette::Window, fundo);
+        janela.setPalette(pal);
+        auto *r = new Rotulo(&janela);
+        r->setFont(fonte_janela(32, true));
+        r->define_cor(cor);
+        r->define_transparente(transparente);
+        r->move(7, 5);
+        r->define_texto(QStringLiteral("0"));
+        return r;
+    };
+    QWidget com_fontes;
+    const Rotulo *normal = monta(com_fontes);
+    QVERIFY(!normal->usa_texto_pronto());
+    const QImage esperado = com_fontes.grab().toImage();
+
+    TextosProntos ligados;
+    QWidget janela;
+    Rotulo *r = monta(janela);
+    janela.ensurePolished();  // measured when polished, as before its first frame
+    QVERIFY(r->usa_texto_pronto());
+    QCOMPARE(r->geometry(), normal->geometry());
+    QVERIFY(maior_diferenca(janela.grab().toImage(), esperado) <= 2);
+
+    // A text the build did not draw is measured with the fonts, even now.
+    r->define_texto(QStringLiteral("7:07"));
+    QVERIFY(!r->usa_texto_pronto());
+    QCOMPARE(r->size(), tamanho_texto(r->font(), QStringLiteral("7:07")));
+    r->define_texto(QStringLiteral("0"));
+    QVERIFY(r->usa_texto_pronto());
+
+    texto_pronto::desliga();
+    QVERIFY(!r->usa_texto_pronto());
+    QCOMPARE(r->geometry(), normal->geometry());
+    QVERIFY(maior_diferenca(janela.grab().toImage(), esperado) <= 2);
 }
 
 QTEST_MAIN(tst_controles)

@@ -8,12 +8,14 @@
 #include "media/midia.h"
 #include "memo/tmemoria.h"
 #include "plataforma/animacao.h"
+#include "plataforma/aplicacao.h"
 #include "plataforma/caixas.h"
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
 #include "plataforma/painel.h"
 #include "plataforma/rotulo.h"
 #include "plataforma/temporizador.h"
+#include "plataforma/texto_pronto.h"
 #include "sobre/tfrmsobre.h"
 #include "temas/catalogo.h"
 #include "temas/ttemas.h"
@@ -126,12 +128,15 @@ class tst_memoria : public QObject
     }
 
 private slots:
+    void initTestCase() { Aplicacao::prepara_fontes(); }  // the fonts the game maps
     void init();
     void cleanup();
 
     void inicio();
     void outras_janelas_data();
     void outras_janelas();
+    void textos_do_primeiro_quadro_data();
+    void textos_do_primeiro_quadro();
     void partida_um_jogador();
     void partida_dois_jogadores();
     void cliques_durante_animacoes_data();
@@ -265,6 +270,36 @@ void tst_memoria::outras_janelas()
     for (int i = 0; i < 3; ++i)
         if (antes[i])
             QCOMPARE(depois[i], antes[i]);
+}
+
+void tst_memoria::textos_do_primeiro_quadro_data()
+{
+    QTest::addColumn<bool>("arcade");
+    QTest::newRow("one player (the start)") << true;
+    QTest::newRow("two players") << false;
+}
+
+// The scoreboards of the first frame are drawn by the build, so the window needs no fonts
+// before it; once the frame is shown they measure and draw with the fonts.
+void tst_memoria::textos_do_primeiro_quadro()
+{
+    QFETCH(bool, arcade);
+    janelas.reset();
+    texto_pronto::liga();
+    JanelasDeTeste j(false, false);
+    if (!arcade)
+        memoria->btnarcadeClick();
+    memoria->show();
+    memoria->ensurePolished();
+    QVERIFY(memoria->placar1ouARC->usa_texto_pronto());
+    QVERIFY(memoria->placar2outempo->usa_texto_pronto());
+    const QRect r1 = memoria->placar1ouARC->geometry(), r2 = memoria->placar2outempo->geometry();
+    QVERIFY(j.pronta());
+    QTRY_VERIFY(!texto_pronto::ligado());
+    QVERIFY(!memoria->placar1ouARC->usa_texto_pronto());
+    QVERIFY(!memoria->placar2outempo->usa_texto_pronto());
+    QCOMPARE(memoria->placar1ouARC->geometry(), r1);
+    QCOMPARE(memoria->placar2outempo->geometry(), r2);
 }
 
 void tst_memoria::partida_um_jogador()

@@ -3,18 +3,25 @@
 //   IN.svg       its own size, written as <name>@1.argb and <name>@2.argb
 //   IN.svg=WxH   stretched, written as <name>-WxH@1.argb and <name>-WxH@2.argb
 //   IN.svg=      nothing drawn; its own size only goes into the index
+//   texto:FAMILY|PIXELS|WEIGHT|ITALIC|TEXT
+//                a label's text drawn as a label draws it, in black on transparent
+//                at the label's own size, written as <texto_pronto::nome>@1/@2.argb
 // and OUTDIR/tamanhos.txt lists "<name> <width> <height>" (own sizes) of all of them.
 // An .argb file is "TFPR", width and height (32-bit little endian), then the
 // premultiplied ARGB32 pixels row by row, each a 32-bit little-endian word:
 // no image decoder is needed to read it, and the resource compiler compresses it.
 // Usage: pre_renderiza OUTDIR ITEM...
 #include "plataforma/desenho_svg.h"
+#include "plataforma/desenho_texto.h"
+#include "plataforma/fonte.h"
+#include "plataforma/texto_pronto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -40,6 +47,34 @@ bool grava(const QImage &img, const QString &caminho)
     return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size();
 }
 
+// "FAMILY|PIXELS|WEIGHT|ITALIC|TEXT" drawn at 1x and 2x; false when the item is malformed
+// or a file cannot be written.
+bool grava_texto(const QString &item, const QDir &saida)
+{
+    const QStringList c = item.split(u'|');
+    if (c.size() < 5 || c[1].toInt() <= 0)
+        return false;
+    QFont f(c[0]);
+    f.setPixelSize(c[1].toInt());
+    f.setWeight(QFont::Weight(c[2].toInt()));
+    f.setItalic(c[3] == QLatin1String("1"));
+    const QString texto = c.mid(4).join(u'|');
+    const QSize tamanho = tamanho_texto(f, texto);
+    if (tamanho.isEmpty())
+        return false;
+    for (int d : {1, 2}) {
+        QImage img(tamanho * d, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(d);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        desenha_texto(p, QRect(QPoint(), tamanho), f, Qt::black, texto);
+        p.end();
+        if (!grava(img, saida.filePath(QStringLiteral("%1@%2.argb").arg(texto_pronto::nome(f, texto)).arg(d))))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,10 +88,18 @@ int main(int argc, char **argv)
     const QDir saida(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(saida.path()))
         return 1;
+    prepara_substituicoes();
     static const QRegularExpression forma(QStringLiteral("^(.+\\.svg)(=(([0-9]+)x([0-9]+))?)?$"));
     QMap<QString, QSize> naturais;
     for (int i = 2; i < argc; ++i) {
         const QString item = QString::fromLocal8Bit(argv[i]);
+        if (item.startsWith(QLatin1String("texto:"))) {
+            if (!grava_texto(item.mid(6), saida)) {
+                std::fprintf(stderr, "pre_renderiza: cannot draw %s\n", qPrintable(item));
+                return 1;
+            }
+            continue;
+        }
         const auto m = forma.match(item);
         QSvgRenderer svg(m.captured(1));
         if (!m.hasMatch() || !svg.isValid()) {
