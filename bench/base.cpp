@@ -1,5 +1,7 @@
 // The floor the game is measured against: a bare Qt Widgets window of the
-// game's client size, nothing loaded. The benchmark scenarios (see
+// game's client size, nothing loaded. The game's window is maximised, so its
+// client area is the screen's available area (792 x 582 at the least), and so
+// is this one's. The benchmark scenarios (see
 // sonda_jogo.cpp) get the least Qt needs for the same steps: a child that
 // hides on a click while an overlay shows for 150 ms, a bare dialog opened
 // by a click, a label counting seconds with a 1000 ms timer.
@@ -9,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 
@@ -176,7 +179,11 @@ int main(int argc, char **argv)
     Base b;
     b.janela.setObjectName(QStringLiteral("base"));
     b.janela.setWindowTitle(QStringLiteral("Twinfold baseline"));
-    b.janela.setFixedSize(792, 582);
+    b.janela.setMinimumSize(792, 582);
+    b.janela.setWindowState(Qt::WindowMaximized);
+    // Without a window manager nobody maximises: take the screen, as the game does.
+    if (const QScreen *tela = b.janela.screen())
+        b.janela.setGeometry(tela->availableGeometry());
     const QString c = sonda::cenario();
     if (!c.isEmpty()) {
         monta_cenario(b, c);
