@@ -114,14 +114,6 @@ Tmemoria::Tmemoria(QWidget *pai)
     setFont(fonte_janela(11));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(largura_cliente, altura_cliente);
-    protege([this] {
-        // The sizes pre-rendered at build time: no SVG drawn before the first frame.
-        // Larger ones come from the installed theme icon (the desktop file name).
-        QIcon icone;
-        for (int lado : {16, 32, 48, 64})
-            icone.addPixmap(imagens::figura(QStringLiteral("icone"), QSize(lado, lado)));
-        setWindowIcon(icone);
-    });
 
     monta_ferramentas();
     monta_placares();
@@ -453,13 +445,23 @@ void Tmemoria::paintEvent(QPaintEvent *e)
     if (!primeiro_quadro)
         return;
     primeiro_quadro = false;
-    // Runs once the frame is on the screen: the labels take the real fonts, and the
-    // picker's faces are drawn in idle time, so its first opening is instant and
-    // start-up waits for none of them.
-    QTimer::singleShot(0, this, [this] {
-        texto_pronto::desliga();
-        protege([this] { janela_temas().prepara_faces(); });
+    QTimer::singleShot(0, this, [this] { depois_do_primeiro_quadro(); });
+}
+
+void Tmemoria::depois_do_primeiro_quadro()
+{
+    // What the first frame does not show waits until it is on the screen.
+    texto_pronto::desliga();
+    protege([this] {
+        // The sizes pre-rendered at build time: no SVG drawn. Larger ones come from the
+        // installed theme icon (the desktop file name).
+        QIcon icone;
+        for (int lado : {16, 32, 48, 64})
+            icone.addPixmap(imagens::figura(QStringLiteral("icone"), QSize(lado, lado)));
+        setWindowIcon(icone);
     });
+    // The picker's faces are drawn in idle time, so its first opening is instant.
+    protege([this] { janela_temas().prepara_faces(); });
 }
 
 namespace {

@@ -129,6 +129,7 @@ private:
     QPixmap face(int celula) const;
     void coloca(Animacao *a, int celula);
     void ajusta_tamanho_janela();
+    void depois_do_primeiro_quadro();
 
     // Cells the rules took off the board (a match); a flip ended early must not
     // bring them back.

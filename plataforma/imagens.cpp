@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QtGlobal>
 
+#include <charconv>
 #include <cstring>
+#include <string_view>
 #include <memory>
 #include <zstd.h>
 #include <stdexcept>
@@ -167,17 +169,27 @@ QImage le_pre(const QString &arq, QSize pixels = QSize())
     return img;
 }
 
-// Own sizes of the pictures from the build's index, read once.
+// Own sizes of the pictures from the build's index ("<name> <width> <height>" lines), read once.
 void le_indice(QHash<QString, QSize> &tamanhos)
 {
-    QFile f(QStringLiteral(":/pre/tamanhos.txt"));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QResource recurso(QStringLiteral(":/pre/tamanhos.txt"));
+    if (!recurso.isValid())
         return;
-    while (!f.atEnd()) {
-        const QList<QByteArray> campos = f.readLine().simplified().split(' ');
-        if (campos.size() == 3)
-            tamanhos.insert(QString::fromLatin1(campos[0]),
-                            QSize(campos[1].toInt(), campos[2].toInt()));
+    const QByteArray dados = dados_do_recurso(recurso);
+    std::string_view resto(dados.constData(), std::size_t(dados.size()));
+    while (!resto.empty()) {
+        const std::size_t fim = resto.find('\n');
+        std::string_view linha = resto.substr(0, fim);
+        resto = fim == std::string_view::npos ? std::string_view() : resto.substr(fim + 1);
+        const std::size_t a = linha.find(' '), b = linha.rfind(' ');
+        if (a == std::string_view::npos || a == b)
+            continue;
+        const std::string_view l = linha.substr(a + 1, b - a - 1), h = linha.substr(b + 1);
+        int largura = 0, altura = 0;
+        if (std::from_chars(l.data(), l.data() + l.size(), largura).ec != std::errc()
+            || std::from_chars(h.data(), h.data() + h.size(), altura).ec != std::errc())
+            continue;
+        tamanhos.insert(QString::fromLatin1(linha.data(), qsizetype(a)), QSize(largura, altura));
     }
 }
 

@@ -280,7 +280,8 @@ void tst_memoria::textos_do_primeiro_quadro_data()
 }
 
 // The scoreboards of the first frame are drawn by the build, so the window needs no fonts
-// before it; once the frame is shown they measure and draw with the fonts.
+// before it; once the frame is shown they measure and draw with the fonts, and the window
+// gets its icon.
 void tst_memoria::textos_do_primeiro_quadro()
 {
     QFETCH(bool, arcade);
@@ -293,9 +294,12 @@ void tst_memoria::textos_do_primeiro_quadro()
     memoria->ensurePolished();
     QVERIFY(memoria->placar1ouARC->usa_texto_pronto());
     QVERIFY(memoria->placar2outempo->usa_texto_pronto());
+    QVERIFY(memoria->windowIcon().isNull());  // set once the frame is shown
     const QRect r1 = memoria->placar1ouARC->geometry(), r2 = memoria->placar2outempo->geometry();
     QVERIFY(j.pronta());
     QTRY_VERIFY(!texto_pronto::ligado());
+    QCOMPARE(memoria->windowIcon().availableSizes(),
+             QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
     QVERIFY(!memoria->placar1ouARC->usa_texto_pronto());
     QVERIFY(!memoria->placar2outempo->usa_texto_pronto());
     QCOMPARE(memoria->placar1ouARC->geometry(), r1);
