@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <utility>
 
 Tmemoria *memoria = nullptr;
 
@@ -133,6 +134,15 @@ Tmemoria::~Tmemoria()
 {
     if (memoria == this)
         memoria = nullptr;
+}
+
+QList<std::pair<QString, QSize>> Tmemoria::figuras_iniciais()
+{
+    QList<std::pair<QString, QSize>> lista{{QStringLiteral("verso"), QSize()}};
+    for (const FiguraJanela &d : figuras_janela)
+        lista.append({QString::fromLatin1(d.figura),
+                      d.membro == &Tmemoria::btnsobre ? tamanho_btnsobre : QSize()});
+    return lista;
 }
 
 QPixmap Tmemoria::figura(const QString &nome, QSize tamanho) const
@@ -385,6 +395,14 @@ void Tmemoria::mostra_ficha(int celula, bool visivel)
 
 void Tmemoria::toca_som(const std::string &arquivo)
 {
+    // A cue asked for before the first frame (the deal's gong) starts with that frame:
+    // starting the player and the sound device would hold the window up, and a few
+    // milliseconds of sound are not missed. A later cue takes its place, as it would cut
+    // it off.
+    if (primeiro_quadro) {
+        som_adiado = arquivo;
+        return;
+    }
     ::toca_som(arquivo);
 }
 
@@ -451,6 +469,8 @@ void Tmemoria::paintEvent(QPaintEvent *e)
 void Tmemoria::depois_do_primeiro_quadro()
 {
     // What the first frame does not show waits until it is on the screen.
+    if (!som_adiado.empty())
+        ::toca_som(std::exchange(som_adiado, std::string()));
     texto_pronto::desliga();
     protege([this] {
         // The sizes pre-rendered at build time: no SVG drawn. Larger ones come from the

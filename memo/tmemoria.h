@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <utility>
 
 class Animacao;
 class Figura;
@@ -28,6 +30,9 @@ public:
     static constexpr int altura_cliente = 582;
 
     explicit Tmemoria(QWidget *pai = nullptr);  // runs FormCreate
+    // The pictures its construction draws (name, and the size when stretched): the
+    // build stores them raw at ratio 1 (assets/CMakeLists.txt).
+    static QList<std::pair<QString, QSize>> figuras_iniciais();
     ~Tmemoria() override;
 
     Jogo jogo;
@@ -135,6 +140,7 @@ private:
     // bring them back.
     std::array<bool, total_celulas> removida{};
     bool primeiro_quadro = true;
+    std::string som_adiado;  // cue waiting for the first frame
     bool temas_feita = false, sobre_feita = false, top10_feita = false;
 };
 

@@ -158,6 +158,14 @@ QImage le_pre(const QString &arq, QSize pixels = QSize())
     const qsizetype linha = qsizetype(lido.width()) * 4;
     if (dados.size() != 12 + linha * lido.height())
         return {};
+    const auto *pixels_lidos = reinterpret_cast<const uchar *>(dados.constData()) + 12;
+    // A picture stored raw is shown from the program's own pages: no copy is made until
+    // someone paints on it.
+    if (recurso.compressionAlgorithm() == QResource::NoCompression
+        && QSysInfo::ByteOrder == QSysInfo::LittleEndian
+        && reinterpret_cast<quintptr>(pixels_lidos) % alignof(quint32) == 0)
+        return QImage(pixels_lidos, lido.width(), lido.height(), linha,
+                      QImage::Format_ARGB32_Premultiplied);
     QImage img(lido, QImage::Format_ARGB32_Premultiplied);
     if (img.bytesPerLine() == linha && QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         std::memcpy(img.bits(), dados.constData() + 12, std::size_t(linha * lido.height()));
@@ -310,7 +318,9 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
             throw std::runtime_error("Unreadable picture: " + nome.toStdString());
         img = desenha_svg(leitor, pixels);
     }
-    QPixmap pm = QPixmap::fromImage(std::move(img));
+    // Nearly every picture has transparent parts: looking for a fully opaque one would read
+    // every pixel of each (and the pages of the raw ones) for nothing.
+    QPixmap pm = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
     pm.setDevicePixelRatio(dpr);
     registra_limpeza();
     a.pixmaps.insert(k, pm);

@@ -6,6 +6,7 @@
 // (a hidden card's place hits its overlay or the board).
 #define QTEST_QPA_MOUSE_HANDLING
 #include "media/midia.h"
+#include "media/toca_som.h"
 #include "memo/tmemoria.h"
 #include "plataforma/animacao.h"
 #include "plataforma/aplicacao.h"
@@ -27,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QResource>
 #include <QTemporaryDir>
 #include "janelas_de_teste.h"
 
@@ -135,8 +137,9 @@ private slots:
     void inicio();
     void outras_janelas_data();
     void outras_janelas();
-    void textos_do_primeiro_quadro_data();
-    void textos_do_primeiro_quadro();
+    void depois_do_primeiro_quadro_data();
+    void depois_do_primeiro_quadro();
+    void figuras_iniciais_guardadas_cruas();
     void partida_um_jogador();
     void partida_dois_jogadores();
     void cliques_durante_animacoes_data();
@@ -272,7 +275,7 @@ void tst_memoria::outras_janelas()
             QCOMPARE(depois[i], antes[i]);
 }
 
-void tst_memoria::textos_do_primeiro_quadro_data()
+void tst_memoria::depois_do_primeiro_quadro_data()
 {
     QTest::addColumn<bool>("arcade");
     QTest::newRow("one player (the start)") << true;
@@ -280,18 +283,21 @@ void tst_memoria::textos_do_primeiro_quadro_data()
 }
 
 // The scoreboards of the first frame are drawn by the build, so the window needs no fonts
-// before it; once the frame is shown they measure and draw with the fonts, and the window
-// gets its icon.
-void tst_memoria::textos_do_primeiro_quadro()
+// before it; once the frame is shown they measure and draw with the fonts, the window gets
+// its icon and the deal's gong sounds.
+void tst_memoria::depois_do_primeiro_quadro()
 {
     QFETCH(bool, arcade);
     janelas.reset();
+    toca_som("vira.wav");
+    QTRY_VERIFY(som_atual().endsWith("/vira.wav"));
     texto_pronto::liga();
     JanelasDeTeste j(false, false);
     if (!arcade)
         memoria->btnarcadeClick();
     memoria->show();
     memoria->ensurePolished();
+    QVERIFY(som_atual().endsWith("/vira.wav"));  // the deal's gong waits for the frame
     QVERIFY(memoria->placar1ouARC->usa_texto_pronto());
     QVERIFY(memoria->placar2outempo->usa_texto_pronto());
     QVERIFY(memoria->windowIcon().isNull());  // set once the frame is shown
@@ -300,10 +306,30 @@ void tst_memoria::textos_do_primeiro_quadro()
     QTRY_VERIFY(!texto_pronto::ligado());
     QCOMPARE(memoria->windowIcon().availableSizes(),
              QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
+    QVERIFY(som_atual().endsWith("/gongo.wav"));
     QVERIFY(!memoria->placar1ouARC->usa_texto_pronto());
     QVERIFY(!memoria->placar2outempo->usa_texto_pronto());
     QCOMPARE(memoria->placar1ouARC->geometry(), r1);
     QCOMPARE(memoria->placar2outempo->geometry(), r2);
+}
+
+// The pictures the window's construction draws are stored raw at ratio 1, so none is
+// unpacked before the first frame; the build's list must follow the window's.
+void tst_memoria::figuras_iniciais_guardadas_cruas()
+{
+    const auto figuras = Tmemoria::figuras_iniciais();
+    QVERIFY(figuras.size() > 10);
+    for (const auto &[nome, tamanho] : figuras) {
+        const QString arquivo = tamanho.isValid()
+            ? QStringLiteral(":/pre/j1/%1-%2x%3@1.argb").arg(nome).arg(tamanho.width()).arg(tamanho.height())
+            : QStringLiteral(":/pre/j1/%1@1.argb").arg(nome);
+        const QResource r(arquivo);
+        QVERIFY2(r.isValid(), qPrintable(arquivo));
+        QVERIFY2(r.compressionAlgorithm() == QResource::NoCompression, qPrintable(arquivo));
+        QVERIFY(imagens::pre_renderizada(nome, tamanho, 1.0));
+    }
+    // The rest stays packed.
+    QCOMPARE(QResource(":/pre/t0x1/f01@1.argb").compressionAlgorithm(), QResource::ZstdCompression);
 }
 
 void tst_memoria::partida_um_jogador()
