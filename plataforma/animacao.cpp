@@ -3,12 +3,13 @@
 #include "leitor_avi.h"
 #include "protege.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 Animacao::Animacao(QWidget *pai)
     : QWidget(pai)
@@ -38,10 +39,13 @@ QHash<QString, std::weak_ptr<Animacao::Filme>> &filmes()
 QString chave_filme(const QString &caminho)
 {
     const QFileInfo info(caminho);
+    // The file's own time, not a local date: converting one reads the time zone database.
+    std::error_code erro;
+    const auto quando = std::filesystem::last_write_time(QFile::encodeName(caminho).toStdString(), erro);
     return QStringLiteral("%1|%2|%3")
         .arg(info.absoluteFilePath())
         .arg(info.size())
-        .arg(info.lastModified().toMSecsSinceEpoch());
+        .arg(erro ? 0 : qint64(quando.time_since_epoch().count()));
 }
 
 } // namespace
@@ -58,9 +62,10 @@ void Animacao::define_arquivo(const QString &caminho)
         f->imagens.reserve(qsizetype(filme.quadros.size()));
         for (const auto &q : filme.quadros) {
             QImage img(filme.largura, filme.altura, QImage::Format_ARGB32);
+            uchar *destino = img.bits();
             for (int y = 0; y < filme.altura; ++y)
                 std::copy_n(q.data() + std::size_t(y) * filme.largura, filme.largura,
-                            reinterpret_cast<uint32_t *>(img.scanLine(y)));
+                            reinterpret_cast<uint32_t *>(destino + qsizetype(y) * img.bytesPerLine()));
             f->imagens.append(img);
         }
         // Rate of the file; at least 1 ms so a zero rate cannot spin.
@@ -110,14 +115,15 @@ void Animacao::monta_pixmaps()
                 feitos.append(QPixmap::fromImage(img));
                 continue;
             }
-            QImage com_alfa = img;
+            // Drawn as the screen wants it (premultiplied), the key colour made clear.
+            QImage com_alfa = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QRgb chave = qPremultiply(m_cor_fundo);
+            uchar *bits = com_alfa.bits();
             for (int y = 0; y < com_alfa.height(); ++y) {
-                auto *linha = reinterpret_cast<QRgb *>(com_alfa.scanLine(y));
-                for (int x = 0; x < com_alfa.width(); ++x)
-                    if (linha[x] == m_cor_fundo)
-                        linha[x] = 0;
+                auto *linha = reinterpret_cast<QRgb *>(bits + qsizetype(y) * com_alfa.bytesPerLine());
+                std::replace(linha, linha + com_alfa.width(), chave, QRgb(0));
             }
-            feitos.append(QPixmap::fromImage(com_alfa));
+            feitos.append(QPixmap::fromImage(std::move(com_alfa), Qt::NoOpaqueDetection));
         }
     }
     m_pixmaps = feitos;
