@@ -480,8 +480,9 @@ void Tmemoria::depois_do_primeiro_quadro()
             icone.addPixmap(imagens::figura(QStringLiteral("icone"), QSize(lado, lado)));
         setWindowIcon(icone);
     });
-    // The picker's faces are drawn in idle time, so its first opening is instant.
-    protege([this] { janela_temas().prepara_faces(); });
+    // The picker is made and readied in a later turn of the loop (input that came
+    // meanwhile goes first), so its first opening is as quick as the next ones.
+    QTimer::singleShot(0, this, [this] { protege([this] { janela_temas().prepara_faces(); }); });
 }
 
 namespace {

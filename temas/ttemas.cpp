@@ -176,22 +176,30 @@ void Ttemas::carrega_faces(QWidget *aba)
     }
 }
 
-// Gets the first opening ready ahead: the style is applied (the window itself is not made
-// on the screen ahead: a hidden native window drew X events at every clock tick), and the
-// faces of the tab it opens on are queued where they must be
-// drawn from SVG (imagens leaves pre-rendered ones to load when shown). Another tab draws
-// its faces when it is first shown, and themes nobody looks at cost no memory.
+// Gets the first opening ready ahead, so it finds what the second does: the style is
+// applied, the faces of the tab it opens on are set, and the window is drawn once off the
+// screen, which leaves its texts' glyphs and the style's pictures in their caches. Where the
+// faces must be drawn from SVG they are queued in idle slices instead, and nothing is drawn
+// ahead. (The window is not made on the screen ahead: a hidden native window drew X events
+// at every clock tick.) Other tabs load their faces when first shown, and themes nobody
+// looks at cost no memory.
 void Ttemas::prepara_faces()
 {
     ensurePolished();
     for (QWidget *w : findChildren<QWidget *>())
         w->ensurePolished();
-    QStringList nomes;
     QWidget *primeira = tabMaster->currentWidget();
+    const qreal dpr = devicePixelRatioF();
+    QStringList a_desenhar;
     for (const Figura *f : faces)
-        if (f && f->parentWidget() == primeira)
-            nomes.append(f->objectName());
-    imagens::prepara_em_segundo_plano(nomes, devicePixelRatioF());
+        if (f && f->parentWidget() == primeira && !imagens::pre_renderizada(f->objectName(), QSize(), dpr))
+            a_desenhar.append(f->objectName());
+    if (!a_desenhar.isEmpty()) {
+        imagens::prepara_em_segundo_plano(a_desenhar, dpr);
+        return;
+    }
+    carrega_faces(primeira);
+    grab();
 }
 
 void Ttemas::define_arquivo_configuracao(const QString &caminho)

@@ -37,11 +37,10 @@ public:
     // Accepts the access code or chooses the showing tab's theme and closes.
     void btnfechaClick();
 
-    // Renders the 162 faces into the picture cache in idle slices, the
-    // showing tab's first. The main window calls it once after its first
-    // frame, so the first opening of the picker finds its faces ready.
-    // Returns at once; without it the faces are rendered tab by tab as the
-    // tabs are first shown.
+    // Gets the first opening ready: the showing tab's faces set and the window
+    // drawn once off the screen (or, where faces must be drawn from SVG, those
+    // faces queued in idle slices). The main window calls it once after its
+    // first frame; without it the faces load tab by tab as the tabs are shown.
     void prepara_faces();
 
     // Setting file holding access_code. Empty (the default) means

@@ -88,18 +88,31 @@ private slots:
         Ttemas::define_arquivo_configuracao(QString());
     }
 
-    // Runs first, while the picture cache is still empty: making the window draws no face,
-    // and warming up draws none either where the faces are pre-rendered (they load when a
-    // tab shows them).
+    // Runs first, while the picture cache is still empty: making the window loads no face;
+    // getting it ready loads the faces of the tab it opens on and no other.
     void criacao_nao_desenha_faces()
     {
         const qreal dpr = temas->devicePixelRatioF();
-        temas->prepara_faces();
-        QTest::qWait(50);
+        const QWidget *primeira = temas->tabMaster->currentWidget();
         for (int slot = 0; slot < total_slots; ++slot)
             if (!figuras[slot].isEmpty())
                 QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr),
                          qPrintable(figuras[slot] + " was drawn before it was shown"));
+        temas->prepara_faces();
+        QTest::qWait(50);
+        int na_primeira = 0;
+        for (int slot = 0; slot < total_slots; ++slot) {
+            const Figura *f = temas->faces[slot];
+            if (!f)
+                continue;
+            const bool da_primeira = f->parentWidget() == primeira;
+            na_primeira += da_primeira;
+            QVERIFY2(imagens::preparada(figuras[slot], QSize(), dpr) == da_primeira,
+                     qPrintable(figuras[slot]));
+            QCOMPARE(!f->figura().isNull(), da_primeira);
+        }
+        QCOMPARE(na_primeira, 27);
+        QVERIFY(!temas->isVisible());
     }
 
     void tabela_de_faces_data()
