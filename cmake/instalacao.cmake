@@ -53,7 +53,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, libqt6svg6")
+# libasound2: loaded at run time when sound first plays, so not found by the library scan.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, libqt6svg6, libasound2")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "pairs-matching card game
  Fifty-four face-down cards, 27 pairs: turn two at a time, alone against the
  clock with two Top 10 tables, or with a friend at the same desk.")

@@ -75,6 +75,7 @@ echo "== .deb"
 deb=$(ls "$tmp"/deb/twinfold_*.deb)
 dpkg-deb -f "$deb" Depends >"$tmp/depends"
 grep -q 'libqt6widgets6' "$tmp/depends" || falha ".deb does not depend on Qt Widgets"
+grep -q 'libasound2' "$tmp/depends" || falha ".deb does not depend on ALSA (loaded at run time)"
 dpkg-deb -c "$deb" >"$tmp/conteudo"
 grep -q './usr/lib/twinfold/ficha.avi' "$tmp/conteudo" || falha ".deb lacks the media files"
 dpkg -x "$deb" "$tmp/raiz"
