@@ -19,3 +19,14 @@ void desenha_texto(QPainter &p, const QRect &area, const QFont &fonte, const QCo
     p.setFont(fonte);
     p.drawText(area, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine), texto);
 }
+
+QImage texto_em_imagem(const QFont &fonte, const QString &texto, int razao)
+{
+    const QSize tamanho = tamanho_texto(fonte, texto);
+    QImage img(tamanho * razao, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(razao);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    desenha_texto(p, QRect(QPoint(), tamanho), fonte, Qt::black, texto);
+    return img;
+}

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -17,3 +18,7 @@ QSize tamanho_texto(const QFont &fonte, const QString &texto);
 // The text at the top left of `area`, on one line.
 void desenha_texto(QPainter &p, const QRect &area, const QFont &fonte, const QColor &cor,
                    const QString &texto);
+
+// The text in black on a transparent image of the label's size times `razao`
+// (ratio set): its coverage, as the build pre-draws it.
+QImage texto_em_imagem(const QFont &fonte, const QString &texto, int razao);

@@ -7,7 +7,6 @@
 #include "plataforma/rotulo.h"
 #include "plataforma/texto_pronto.h"
 
-#include <QPainter>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -329,15 +328,8 @@ void tst_controles::texto_pronto_como_a_fonte_o_desenha()
     const QImage pronto = texto_pronto::procura(f, texto, razao);
     QVERIFY(!pronto.isNull());
     QCOMPARE(pronto.devicePixelRatio(), qreal(razao));
-    const QSize tamanho = tamanho_texto(f, texto);
-    QCOMPARE(pronto.size(), tamanho * razao);
-    QImage agora(tamanho * razao, QImage::Format_ARGB32_Premultiplied);
-    agora.setDevicePixelRatio(razao);
-    agora.fill(Qt::transparent);
-    QPainter p(&agora);
-    desenha_texto(p, QRect(QPoint(), tamanho), f, Qt::black, texto);
-    p.end();
-    QVERIFY(maior_diferenca(pronto, agora) <= 2);
+    QCOMPARE(pronto.size(), tamanho_texto(f, texto) * razao);
+    QVERIFY(maior_diferenca(pronto, texto_em_imagem(f, texto, razao)) <= 2);
     // Other fonts, texts and ratios were not drawn ahead.
     QVERIFY(texto_pronto::procura(f, texto + u'0', razao).isNull());
     QVERIFY(texto_pronto::procura(fonte_janela(31, true), texto, razao).isNull());

@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -59,19 +58,12 @@ bool grava_texto(const QString &item, const QDir &saida)
     f.setWeight(QFont::Weight(c[2].toInt()));
     f.setItalic(c[3] == QLatin1String("1"));
     const QString texto = c.mid(4).join(u'|');
-    const QSize tamanho = tamanho_texto(f, texto);
-    if (tamanho.isEmpty())
+    if (tamanho_texto(f, texto).isEmpty())
         return false;
-    for (int d : {1, 2}) {
-        QImage img(tamanho * d, QImage::Format_ARGB32_Premultiplied);
-        img.setDevicePixelRatio(d);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        desenha_texto(p, QRect(QPoint(), tamanho), f, Qt::black, texto);
-        p.end();
-        if (!grava(img, saida.filePath(QStringLiteral("%1@%2.argb").arg(texto_pronto::nome(f, texto)).arg(d))))
+    for (int d : {1, 2})
+        if (!grava(texto_em_imagem(f, texto, d),
+                   saida.filePath(QStringLiteral("%1@%2.argb").arg(texto_pronto::nome(f, texto)).arg(d))))
             return false;
-    }
     return true;
 }
 
