@@ -62,6 +62,7 @@ struct Sessao
     QElapsedTimer desde;
     QStringList respostas{QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("2")};
     int par_a = -1, par_b = -1;
+    qsizetype sons_antes = 0;  // cues the device had taken when the result was entered
 
     void vai(Etapa e)
     {
@@ -187,6 +188,13 @@ Dispositivo &dispositivo()
 
 char pcm_falso;
 
+qsizetype sons_tocados()
+{
+    Dispositivo &d = dispositivo();
+    const std::lock_guard<std::mutex> t(d.trava);
+    return d.tocados.size();
+}
+
 void lista_sons()
 {
     Dispositivo &d = dispositivo();
@@ -230,6 +238,10 @@ void passo()
             return;
         }
         if (classe == "TfrmTop10" && s.etapa == no_top10) {
+            // The applause reaches the device before the window closes: on a loaded machine
+            // the player's thread may not have run yet, and the next deal's gong would cut it.
+            if (sons_tocados() == s.sons_antes && s.desde.elapsed() < 2000)
+                return;
             s.vai(encerra);
             if (auto *nome = filho<QLineEdit>(modal, "edname"); nome && nome->isVisible())
                 nome->setText(QStringLiteral("Observer"));
@@ -282,6 +294,7 @@ void passo()
     case resultado:
         if (s.desde.elapsed() < 400)
             return;
+        s.sons_antes = sons_tocados();
         s.vai(no_top10);
         tecla(m, QStringLiteral("r"));
         return;

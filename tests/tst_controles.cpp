@@ -7,7 +7,6 @@
 #include "plataforma/rotulo.h"
 #include "plataforma/texto_pronto.h"
 
-
 #include <QSignalSpy>
 #include <QTest>
 
