@@ -24,7 +24,8 @@ struct Animacao::Filme
 {
     QList<QImage> imagens;
     int intervalo_ms = 1;
-    QList<QPixmap> pixmaps[2];  // [transparent]
+    QRgb cor_fundo = 0;         // the first frame's top-left colour
+    QList<QPixmap> pixmaps[2];  // [transparent], each made when first drawn
 };
 
 namespace {
@@ -52,7 +53,7 @@ QString chave_filme(const QString &caminho)
 
 void Animacao::define_arquivo(const QString &caminho)
 {
-    if (caminho == m_arquivo && !m_imagens.isEmpty())
+    if (caminho == m_arquivo && m_filme)
         return;
     const QString chave = chave_filme(caminho);
     std::shared_ptr<Filme> f = filmes().value(chave).lock();
@@ -70,23 +71,31 @@ void Animacao::define_arquivo(const QString &caminho)
         }
         // Rate of the file; at least 1 ms so a zero rate cannot spin.
         f->intervalo_ms = std::max(1, (filme.microssegundos_por_quadro + 500) / 1000);
+        f->cor_fundo = f->imagens.first().pixel(0, 0);
         filmes().insert(chave, f);
     }
 
     m_timer.stop();
     m_arquivo = caminho;
     m_filme = f;
-    m_imagens = f->imagens;
-    m_cor_fundo = m_imagens.first().pixel(0, 0);
     m_timer.setInterval(f->intervalo_ms);
-    monta_pixmaps();
-    resize(m_imagens.first().size());
+    resize(f->imagens.first().size());
     mostra(0);
+}
+
+int Animacao::quadros() const
+{
+    return m_filme ? int(m_filme->imagens.size()) : 0;
 }
 
 QSize Animacao::tamanho_quadro() const
 {
-    return m_imagens.isEmpty() ? QSize() : m_imagens.first().size();
+    return m_filme ? m_filme->imagens.first().size() : QSize();
+}
+
+QRgb Animacao::cor_fundo() const
+{
+    return m_filme ? m_filme->cor_fundo : 0;
 }
 
 void Animacao::define_transparente(bool transparente)
@@ -94,30 +103,28 @@ void Animacao::define_transparente(bool transparente)
     if (transparente == m_transparente)
         return;
     m_transparente = transparente;
-    monta_pixmaps();
     update();
 }
 
 QImage Animacao::imagem_atual() const
 {
-    return m_quadro < 0 ? QImage() : m_pixmaps.at(m_quadro).toImage();
+    return m_quadro < 0 ? QImage() : pixmaps().at(m_quadro).toImage();
 }
 
-void Animacao::monta_pixmaps()
+// The frames as this player draws them, shared with the other players of the file; made
+// the first time they are drawn (the card overlays stay hidden through start-up).
+const QList<QPixmap> &Animacao::pixmaps() const
 {
-    m_pixmaps.clear();
-    if (!m_filme)
-        return;
     QList<QPixmap> &feitos = m_filme->pixmaps[m_transparente ? 1 : 0];
     if (feitos.isEmpty()) {
-        for (const QImage &img : std::as_const(m_imagens)) {
+        for (const QImage &img : std::as_const(m_filme->imagens)) {
             if (!m_transparente) {
                 feitos.append(QPixmap::fromImage(img));
                 continue;
             }
             // Drawn as the screen wants it (premultiplied), the key colour made clear.
             QImage com_alfa = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const QRgb chave = qPremultiply(m_cor_fundo);
+            const QRgb chave = qPremultiply(m_filme->cor_fundo);
             uchar *bits = com_alfa.bits();
             for (int y = 0; y < com_alfa.height(); ++y) {
                 auto *linha = reinterpret_cast<QRgb *>(bits + qsizetype(y) * com_alfa.bytesPerLine());
@@ -126,13 +133,13 @@ void Animacao::monta_pixmaps()
             feitos.append(QPixmap::fromImage(std::move(com_alfa), Qt::NoOpaqueDetection));
         }
     }
-    m_pixmaps = feitos;
+    return feitos;
 }
 
 void Animacao::toca(int de, int ate, int vezes)
 {
     m_timer.stop();
-    if (m_imagens.isEmpty())
+    if (!m_filme)
         return;
     m_de = std::clamp(de, 1, quadros()) - 1;
     m_ate = std::clamp(ate, 1, quadros()) - 1;
@@ -175,7 +182,7 @@ void Animacao::paintEvent(QPaintEvent *)
     if (m_quadro < 0)
         return;
     QPainter p(this);
-    const QPixmap &px = m_pixmaps.at(m_quadro);
+    const QPixmap &px = pixmaps().at(m_quadro);
     const QRect alvo(QPoint((width() - px.width()) / 2, (height() - px.height()) / 2), px.size());
     if (!m_transparente && alvo != rect())
         p.fillRect(rect(), palette().color(QPalette::Window));

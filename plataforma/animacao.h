@@ -28,14 +28,14 @@ public:
     void para();
     bool tocando() const { return m_timer.isActive(); }
     int quadro_atual() const { return m_quadro + 1; }  // from 1; 0 with no file
-    int quadros() const { return int(m_imagens.size()); }
+    int quadros() const;
     QSize tamanho_quadro() const;
 
     void define_transparente(bool transparente);
     bool transparente() const { return m_transparente; }
 
     // Key colour drawn transparent (0xAARRGGBB, opaque), valid once a file is set.
-    QRgb cor_fundo() const { return m_cor_fundo; }
+    QRgb cor_fundo() const;
     // The frame as drawn, transparency applied (for tests and snapshots).
     QImage imagem_atual() const;
 
@@ -51,15 +51,12 @@ protected:
 
 private:
     void avanca();
-    void monta_pixmaps();
+    const QList<QPixmap> &pixmaps() const;
     void mostra(int indice);
 
     QString m_arquivo;
-    std::shared_ptr<Filme> m_filme;  // shared by the players of the same file
-    QList<QImage> m_imagens;   // opaque frames as decoded
-    QList<QPixmap> m_pixmaps;  // what paintEvent draws
+    std::shared_ptr<Filme> m_filme;  // shared by the players of the same file; null with no file
     QTimer m_timer;
-    QRgb m_cor_fundo = 0;
     int m_quadro = -1;
     int m_de = 0, m_ate = 0, m_restam = 0;
     bool m_transparente = false;
