@@ -1,0 +1,272 @@
+// Measures how far apart card pictures look, under normal vision and the three
+// dichromacies: the mean, over every pixel of the 80x70 face, of the CIE76
+// difference (Lab, D65) between two pictures. Checks that the Colors faces of
+// one shape stay apart and that the card back stands out from the faces.
+// Usage: mede_cores ASSETS_DIR [--verifica] [--todos] [--folha OUT.png [SCALE]]
+//   --verifica  exit 1 when a target is missed
+//   --todos     print every measured pair, not only the worst ones
+//   --folha     write the Colors faces as each vision sees them, one block per vision
+#include "plataforma/desenho_svg.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Mat3 = std::array<std::array<double, 3>, 3>;
+
+struct Visao {
+    const char *nome;
+    Mat3 m; // applied to linear RGB
+};
+
+// Machado, Oliveira and Fernandes (2009), dichromacy at severity 1.0.
+const std::array<Visao, 4> visoes{{
+    {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+    {"protanopia", {{{0.152286, 1.052583, -0.204868},
+                     {0.114503, 0.786281, 0.099216},
+                     {-0.003882, -0.048116, 1.051998}}}},
+    {"deuteranopia", {{{0.367322, 0.860646, -0.227968},
+                       {0.280085, 0.672501, 0.047413},
+                       {-0.011820, 0.042940, 0.968881}}}},
+    {"tritanopia", {{{1.255528, -0.076749, -0.178779},
+                     {-0.078411, 0.930809, 0.147602},
+                     {0.004733, 0.691367, 0.303900}}}},
+}};
+
+constexpr int largura = 80, altura = 70;
+// The board the cards lie on; the faces' transparent corners show it.
+const QColor cor_mesa(255, 255, 204);
+const char *const cores[9] = {"blue", "white", "orange", "green", "black",
+                              "yellow", "red", "magenta", "grey"};
+const char *const formas[3] = {"circle", "square", "triangle"};
+constexpr double alvo_cores = 5.0, alvo_verso = 30.0;
+
+double linear(int c8)
+{
+    const double c = c8 / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int srgb8(double l)
+{
+    l = std::clamp(l, 0.0, 1.0);
+    const double c = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
+    return int(std::lround(c * 255));
+}
+
+using Rgb = std::array<double, 3>;
+using Lab = std::array<double, 3>;
+
+// Linear RGB as seen through `m`, kept inside the display's gamut.
+Rgb simula(const Mat3 &m, const Rgb &c)
+{
+    Rgb s{};
+    for (int i = 0; i < 3; ++i)
+        s[size_t(i)] = std::clamp(m[size_t(i)][0] * c[0] + m[size_t(i)][1] * c[1]
+                                      + m[size_t(i)][2] * c[2], 0.0, 1.0);
+    return s;
+}
+
+Lab para_lab(const Rgb &c)
+{
+    // sRGB primaries, D65 white.
+    const double x = 0.4124564 * c[0] + 0.3575761 * c[1] + 0.1804375 * c[2];
+    const double y = 0.2126729 * c[0] + 0.7151522 * c[1] + 0.0721750 * c[2];
+    const double z = 0.0193339 * c[0] + 0.1191920 * c[1] + 0.9503041 * c[2];
+    auto f = [](double t) {
+        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
+    };
+    const double fx = f(x / 0.95047), fy = f(y), fz = f(z / 1.08883);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+// A picture drawn the game's way, laid on the board, its left 80x70 kept (the
+// back is 81 wide; cards and faces share their top-left corner on the board).
+QImage renderiza(const QString &caminho, double escala = 1)
+{
+    QSvgRenderer leitor(caminho);
+    if (!leitor.isValid()) {
+        std::fprintf(stderr, "mede_cores: cannot read %s\n", qPrintable(caminho));
+        std::exit(1);
+    }
+    const QSize proprio = leitor.defaultSize() * escala;
+    const QImage img = desenha_svg(leitor, proprio);
+    QImage sobre(QSize(largura, altura) * escala, QImage::Format_RGB32);
+    sobre.fill(cor_mesa);
+    QPainter p(&sobre);
+    p.drawImage(0, 0, img);
+    return sobre;
+}
+
+// Every pixel of one picture in Lab, once per vision.
+struct Medida {
+    std::array<std::vector<Lab>, 4> lab;
+};
+
+Medida mede(const QImage &img)
+{
+    Medida m;
+    for (size_t v = 0; v < visoes.size(); ++v) {
+        m.lab[v].reserve(size_t(img.width() * img.height()));
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb px = img.pixel(x, y);
+                const Rgb c{linear(qRed(px)), linear(qGreen(px)), linear(qBlue(px))};
+                m.lab[v].push_back(para_lab(simula(visoes[v].m, c)));
+            }
+    }
+    return m;
+}
+
+double diferenca(const Medida &a, const Medida &b, size_t v)
+{
+    double soma = 0;
+    for (size_t i = 0; i < a.lab[v].size(); ++i) {
+        const Lab &p = a.lab[v][i], &q = b.lab[v][i];
+        soma += std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1])
+                          + (p[2] - q[2]) * (p[2] - q[2]));
+    }
+    return soma / double(a.lab[v].size());
+}
+
+QString face(const QString &pasta, int n)
+{
+    return QStringLiteral("%1/f%2.svg").arg(pasta).arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The Colors faces as each vision sees them: four blocks, nine colours across,
+// the three shapes down.
+bool escreve_folha(const QString &pasta, const QString &saida, double escala)
+{
+    std::vector<QImage> faces;
+    for (int n = 55; n <= 81; ++n)
+        faces.push_back(renderiza(face(pasta, n), escala));
+    const int w = int(largura * escala), h = int(altura * escala), vao = 4,
+              titulo = int(18 * escala);
+    const int bw = 9 * (w + vao) + vao, bh = titulo + 3 * (h + vao);
+    QImage folha(2 * bw + 3 * vao, 2 * bh + 3 * vao, QImage::Format_RGB32);
+    folha.fill(QColor(90, 90, 90));
+    QPainter p(&folha);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(int(12 * escala));
+    p.setFont(f);
+    for (size_t v = 0; v < visoes.size(); ++v) {
+        const int ox = vao + int(v % 2) * (bw + vao), oy = vao + int(v / 2) * (bh + vao);
+        p.setPen(Qt::white);
+        p.drawText(QRect(ox + vao, oy, bw, titulo), Qt::AlignVCenter, visoes[v].nome);
+        for (int i = 0; i < 27; ++i) {
+            QImage s = faces[size_t(i)];
+            for (int y = 0; y < s.height(); ++y) {
+                auto *linha = reinterpret_cast<QRgb *>(s.scanLine(y));
+                for (int x = 0; x < s.width(); ++x) {
+                    const Rgb c = simula(visoes[v].m, {linear(qRed(linha[x])),
+                                                       linear(qGreen(linha[x])),
+                                                       linear(qBlue(linha[x]))});
+                    linha[x] = qRgb(srgb8(c[0]), srgb8(c[1]), srgb8(c[2]));
+                }
+            }
+            p.drawImage(ox + vao + (i / 3) * (w + vao), oy + titulo + (i % 3) * (h + vao), s);
+        }
+    }
+    p.end();
+    return folha.save(saida);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: mede_cores ASSETS_DIR [--verifica] [--todos] [--folha OUT.png [SCALE]]\n");
+        return 2;
+    }
+    const QString pasta = QString::fromLocal8Bit(argv[1]);
+    bool verifica = false, todos = false;
+    QString folha;
+    double escala = 2;
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--verifica")
+            verifica = true;
+        else if (a == "--todos")
+            todos = true;
+        else if (a == "--folha" && i + 1 < argc) {
+            folha = QString::fromLocal8Bit(argv[++i]);
+            if (i + 1 < argc && argv[i + 1][0] != '-')
+                escala = QByteArray(argv[++i]).toDouble();
+        } else {
+            std::fprintf(stderr, "mede_cores: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (!folha.isEmpty() && (escala <= 0 || escala > 8 || !escreve_folha(pasta, folha, escala))) {
+        std::fprintf(stderr, "mede_cores: cannot write %s\n", qPrintable(folha));
+        return 1;
+    }
+
+    std::vector<Medida> cores_med;
+    for (int n = 55; n <= 81; ++n)
+        cores_med.push_back(mede(renderiza(face(pasta, n))));
+    bool ok = true;
+
+    std::printf("Colors: same shape, mean CIE76 over 80x70 (target >= %.1f)\n", alvo_cores);
+    for (size_t v = 0; v < visoes.size(); ++v) {
+        double pior = 1e9;
+        int pa = 0, pb = 0;
+        for (int forma = 0; forma < 3; ++forma)
+            for (int a = 0; a < 9; ++a)
+                for (int b = a + 1; b < 9; ++b) {
+                    const double d = diferenca(cores_med[size_t(a * 3 + forma)],
+                                               cores_med[size_t(b * 3 + forma)], v);
+                    if (todos)
+                        std::printf("  %-12s %-8s %-7s/%-7s %6.2f\n", visoes[v].nome,
+                                    formas[forma], cores[a], cores[b], d);
+                    if (d < pior) {
+                        pior = d;
+                        pa = a * 3 + forma;
+                        pb = b * 3 + forma;
+                    }
+                }
+        ok = ok && pior >= alvo_cores;
+        std::printf("  worst %-12s %5.2f  f%d %s/%s %s%s\n", visoes[v].nome, pior, 55 + pa,
+                    cores[pa / 3], cores[pb / 3], formas[pa % 3],
+                    pior >= alvo_cores ? "" : "  (below target)");
+    }
+
+    const Medida verso = mede(renderiza(pasta + QStringLiteral("/verso.svg")));
+    std::printf("Back against each face, normal vision (target >= %.1f for Default)\n", alvo_verso);
+    struct Tema { const char *nome; int de, ate; };
+    const Tema temas[] = {{"Letters", 28, 54}, {"Colors", 55, 81}, {"Countries", 82, 108},
+                          {"Default", 109, 135}, {"Misc1", 136, 162}};
+    for (const Tema &t : temas) {
+        double pior = 1e9;
+        int pn = 0;
+        for (int n = t.de; n <= t.ate; ++n) {
+            const double d = diferenca(verso, mede(renderiza(face(pasta, n))), 0);
+            if (todos)
+                std::printf("  verso/f%d %6.2f\n", n, d);
+            if (d < pior) {
+                pior = d;
+                pn = n;
+            }
+        }
+        const bool conta = t.de == 109;
+        ok = ok && (!conta || pior >= alvo_verso);
+        std::printf("  worst %-10s %5.2f  f%d%s\n", t.nome, pior, pn,
+                    conta && pior < alvo_verso ? "  (below target)" : "");
+    }
+    return verifica && !ok ? 1 : 0;
+}
