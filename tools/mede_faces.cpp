@@ -1,0 +1,246 @@
+// Measures faces as the game draws them at 1x.
+//
+//   mede_faces parecidas N FILE.svg...
+//     The mean CIE76 difference (CIELAB, D65) over all pixels between every two
+//     of the given faces, full size and at a glance (each face averaged down to
+//     blocks of 4 x 4 pixels, where only colour masses and outlines are left).
+//     Prints the N closest pairs by the glance figure, then each face's nearest.
+//     Give one theme's faces: a player only ever compares faces of one theme.
+//
+//   mede_faces nomes FILE.svg...
+//     Where a face's caption lies against its golden disc: the pixels that change
+//     when the <text> elements are left out are the caption's; prints its box and
+//     how far past the disc's inner edge (the circle filled with the gold
+//     gradient, less half its outline) its farthest pixel reaches.
+#include "plataforma/desenho_svg.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Lab { double l, a, b; };
+
+double linear(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double f_lab(double t)
+{
+    return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
+}
+
+// sRGB pixel, composited over white as the picker's light background shows it.
+Lab para_lab(QRgb px)
+{
+    const double al = qAlpha(px) / 255.0;
+    const auto canal = [al](int c) { return linear((c / 255.0) * al + (1.0 - al)); };
+    const double r = canal(qRed(px)), g = canal(qGreen(px)), b = canal(qBlue(px));
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    const double fx = f_lab(x), fy = f_lab(y), fz = f_lab(z);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+QImage desenha(const QByteArray &svg)
+{
+    QSvgRenderer leitor(svg);
+    if (!leitor.isValid())
+        return {};
+    return desenha_svg(leitor, leitor.defaultSize()).convertToFormat(QImage::Format_ARGB32);
+}
+
+struct Face {
+    QString nome;
+    int w = 0, h = 0;
+    std::vector<Lab> cheia;   // every pixel
+    std::vector<Lab> relance; // 4 x 4 block means
+    int rw = 0, rh = 0;
+};
+
+Face prepara(const QString &caminho, const QImage &img)
+{
+    Face f;
+    f.nome = QFileInfo(caminho).completeBaseName();
+    f.w = img.width();
+    f.h = img.height();
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x)
+            f.cheia.push_back(para_lab(img.pixel(x, y)));
+    // Blocks are averaged in linear light, then converted, as an eye far off mixes them.
+    f.rw = f.w / 4;
+    f.rh = f.h / 4;
+    for (int by = 0; by < f.rh; ++by)
+        for (int bx = 0; bx < f.rw; ++bx) {
+            double r = 0, g = 0, b = 0;
+            for (int y = by * 4; y < by * 4 + 4; ++y)
+                for (int x = bx * 4; x < bx * 4 + 4; ++x) {
+                    const QRgb px = img.pixel(x, y);
+                    const double al = qAlpha(px) / 255.0;
+                    r += linear(qRed(px) / 255.0 * al + 1.0 - al);
+                    g += linear(qGreen(px) / 255.0 * al + 1.0 - al);
+                    b += linear(qBlue(px) / 255.0 * al + 1.0 - al);
+                }
+            const auto srgb = [](double c) {
+                c /= 16.0;
+                const double s = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+                return std::clamp(int(std::lround(s * 255.0)), 0, 255);
+            };
+            f.relance.push_back(para_lab(qRgb(srgb(r), srgb(g), srgb(b))));
+        }
+    return f;
+}
+
+double media_de(const std::vector<Lab> &u, const std::vector<Lab> &v)
+{
+    double soma = 0;
+    for (std::size_t i = 0; i < u.size(); ++i)
+        soma += std::hypot(u[i].l - v[i].l, u[i].a - v[i].a, u[i].b - v[i].b);
+    return soma / double(u.size());
+}
+
+int parecidas(int n, const QStringList &arquivos)
+{
+    std::vector<Face> faces;
+    for (const QString &c : arquivos) {
+        QFile arq(c);
+        if (!arq.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "mede_faces: cannot read %s\n", qPrintable(c));
+            return 1;
+        }
+        const QImage img = desenha(arq.readAll());
+        if (img.isNull()) {
+            std::fprintf(stderr, "mede_faces: cannot render %s\n", qPrintable(c));
+            return 1;
+        }
+        faces.push_back(prepara(c, img));
+    }
+    struct Par { std::size_t i, j; double cheia, relance; };
+    std::vector<Par> pares;
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        for (std::size_t j = i + 1; j < faces.size(); ++j) {
+            // Faces of one theme share a size; 81-wide ones are compared on their first 80 columns.
+            const Face &a = faces[i], &b = faces[j];
+            if (a.h != b.h || std::abs(a.w - b.w) > 1) {
+                std::fprintf(stderr, "mede_faces: %s and %s differ in size\n", qPrintable(a.nome),
+                             qPrintable(b.nome));
+                return 1;
+            }
+            const auto corta = [](const std::vector<Lab> &v, int w, int h, int wc) {
+                std::vector<Lab> r;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < wc; ++x)
+                        r.push_back(v[std::size_t(y * w + x)]);
+                return r;
+            };
+            const int wc = std::min(a.w, b.w), rwc = std::min(a.rw, b.rw);
+            pares.push_back({i, j, media_de(corta(a.cheia, a.w, a.h, wc), corta(b.cheia, b.w, b.h, wc)),
+                             media_de(corta(a.relance, a.rw, a.rh, rwc), corta(b.relance, b.rw, b.rh, rwc))});
+        }
+    std::sort(pares.begin(), pares.end(), [](const Par &p, const Par &q) { return p.relance < q.relance; });
+    std::printf("closest pairs (mean CIE76; glance = 4x4 block means)\n");
+    for (int k = 0; k < n && k < int(pares.size()); ++k)
+        std::printf("  %-5s %-5s glance %5.1f  full %5.1f\n", qPrintable(faces[pares[k].i].nome),
+                    qPrintable(faces[pares[k].j].nome), pares[k].relance, pares[k].cheia);
+    std::printf("nearest face of each\n");
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const Par *melhor = nullptr;
+        for (const Par &p : pares)
+            if ((p.i == i || p.j == i) && (!melhor || p.relance < melhor->relance))
+                melhor = &p;
+        if (melhor)
+            std::printf("  %-5s %-5s glance %5.1f  full %5.1f\n", qPrintable(faces[i].nome),
+                        qPrintable(faces[melhor->i == i ? melhor->j : melhor->i].nome), melhor->relance,
+                        melhor->cheia);
+    }
+    return 0;
+}
+
+int nomes(const QStringList &arquivos)
+{
+    static const QRegularExpression texto(QStringLiteral("<text[^>]*>[^<]*</text>"));
+    static const QRegularExpression disco(
+        QStringLiteral("<circle[^>]*fill=\"url\\(#ouro\\)\"[^>]*>"));
+    static const QRegularExpression atributo(QStringLiteral("\\b(cx|cy|r|stroke-width)=\"([0-9.]+)\""));
+    int fora = 0;
+    for (const QString &c : arquivos) {
+        QFile arq(c);
+        if (!arq.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "mede_faces: cannot read %s\n", qPrintable(c));
+            return 1;
+        }
+        const QString svg = QString::fromUtf8(arq.readAll());
+        const auto m = disco.match(svg);
+        if (!m.hasMatch()) {
+            std::fprintf(stderr, "mede_faces: no golden disc in %s\n", qPrintable(c));
+            return 1;
+        }
+        double cx = 0, cy = 0, r = 0, traco = 0;
+        for (auto it = atributo.globalMatch(m.captured()); it.hasNext();) {
+            const auto a = it.next();
+            const double v = a.captured(2).toDouble();
+            if (a.captured(1) == "cx") cx = v;
+            else if (a.captured(1) == "cy") cy = v;
+            else if (a.captured(1) == "r") r = v;
+            else traco = v;
+        }
+        const double borda = r - traco / 2;
+        QString sem = svg;
+        sem.remove(texto);
+        const QImage com_img = desenha(svg.toUtf8()), sem_img = desenha(sem.toUtf8());
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        double alcance = 0;
+        for (int y = 0; y < com_img.height(); ++y)
+            for (int x = 0; x < com_img.width(); ++x) {
+                const QRgb p = com_img.pixel(x, y), q = sem_img.pixel(x, y);
+                // A pixel the caption touches by a visible amount.
+                if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                        std::abs(qBlue(p) - qBlue(q)) < 24)
+                    continue;
+                x0 = std::min(x0, x); y0 = std::min(y0, y);
+                x1 = std::max(x1, x); y1 = std::max(y1, y);
+                // The pixel's far corner from the centre.
+                const double dx = std::max(std::abs(x - cx), std::abs(x + 1 - cx));
+                const double dy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+                alcance = std::max(alcance, std::hypot(dx, dy));
+            }
+        if (x1 < 0) {
+            std::printf("%-5s no caption\n", qPrintable(QFileInfo(c).completeBaseName()));
+            continue;
+        }
+        const double passa = alcance - borda;
+        if (passa > 0)
+            ++fora;
+        std::printf("%-5s caption x %d..%d y %d..%d  reach %.1f  disc inner edge %.2f  %s %.1f\n",
+                    qPrintable(QFileInfo(c).completeBaseName()), x0, x1, y0, y1, alcance, borda,
+                    passa > 0 ? "PAST by" : "inside by", std::abs(passa));
+    }
+    std::printf("%d caption(s) past the disc's edge\n", fora);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.size() >= 3 && args[0] == "parecidas")
+        return parecidas(args[1].toInt(), args.mid(2));
+    if (args.size() >= 2 && args[0] == "nomes")
+        return nomes(args.mid(1));
+    std::fprintf(stderr, "usage: mede_faces parecidas N FILE.svg... | mede_faces nomes FILE.svg...\n");
+    return 2;
+}
