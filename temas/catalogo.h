@@ -22,3 +22,8 @@ constexpr int slot_face(std::int32_t tema, std::int32_t valor) { return tema + v
 // Name of the face picture a slot holds ("f01" .. "f162"); empty for the one slot no theme
 // uses (54, between "Letters" and "Colors").
 std::string nome_face(int slot);
+
+// What the face in a slot shows, in a few plain English words ("green apple", "letter A",
+// "blue circle", "Brazil"), for screen readers and other places that name a card; distinct
+// within each theme. Empty for the unused slot and outside the table.
+const char *nome_falado(int slot);
