@@ -10,8 +10,9 @@
 //   mede_faces nomes FILE.svg...
 //     Where a face's caption lies against its golden disc: the pixels that change
 //     when the <text> elements are left out are the caption's; prints its box and
-//     how far past the disc's inner edge (the circle filled with the gold
-//     gradient, less half its outline) its farthest pixel reaches.
+//     how far its farthest pixel lies inside (or past) the disc's inner edge: the
+//     innermost circle on the disc's line of markup (the disc filled with the gold
+//     gradient, or a ring drawn on it), less half its outline.
 #include "plataforma/desenho_svg.h"
 
 #include <QByteArray>
@@ -170,8 +171,11 @@ int parecidas(int n, const QStringList &arquivos)
 int nomes(const QStringList &arquivos)
 {
     static const QRegularExpression texto(QStringLiteral("<text[^>]*>[^<]*</text>"));
+    // The disc and any ring drawn on it share one line of markup.
     static const QRegularExpression disco(
-        QStringLiteral("<circle[^>]*fill=\"url\\(#ouro\\)\"[^>]*>"));
+        QStringLiteral("^.*<circle[^>]*fill=\"url\\(#ouro\\)\"[^>]*>.*$"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression circulo(QStringLiteral("<circle[^>]*>"));
     static const QRegularExpression atributo(QStringLiteral("\\b(cx|cy|r|stroke-width)=\"([0-9.]+)\""));
     int fora = 0;
     for (const QString &c : arquivos) {
@@ -186,16 +190,20 @@ int nomes(const QStringList &arquivos)
             std::fprintf(stderr, "mede_faces: no golden disc in %s\n", qPrintable(c));
             return 1;
         }
-        double cx = 0, cy = 0, r = 0, traco = 0;
-        for (auto it = atributo.globalMatch(m.captured()); it.hasNext();) {
-            const auto a = it.next();
-            const double v = a.captured(2).toDouble();
-            if (a.captured(1) == "cx") cx = v;
-            else if (a.captured(1) == "cy") cy = v;
-            else if (a.captured(1) == "r") r = v;
-            else traco = v;
+        // The caption must stay inside the innermost of these circles.
+        double cx = 0, cy = 0, borda = 1e9;
+        for (auto ci = circulo.globalMatch(m.captured()); ci.hasNext();) {
+            double r = 0, traco = 0;
+            for (auto it = atributo.globalMatch(ci.next().captured()); it.hasNext();) {
+                const auto a = it.next();
+                const double v = a.captured(2).toDouble();
+                if (a.captured(1) == "cx") cx = v;
+                else if (a.captured(1) == "cy") cy = v;
+                else if (a.captured(1) == "r") r = v;
+                else traco = v;
+            }
+            borda = std::min(borda, r - traco / 2);
         }
-        const double borda = r - traco / 2;
         QString sem = svg;
         sem.remove(texto);
         const QImage com_img = desenha(svg.toUtf8()), sem_img = desenha(sem.toUtf8());
@@ -222,7 +230,7 @@ int nomes(const QStringList &arquivos)
         const double passa = alcance - borda;
         if (passa > 0)
             ++fora;
-        std::printf("%-5s caption x %d..%d y %d..%d  reach %.1f  disc inner edge %.2f  %s %.1f\n",
+        std::printf("%-5s caption x %d..%d y %d..%d  reach %.1f  inner edge %.2f  %s %.1f\n",
                     qPrintable(QFileInfo(c).completeBaseName()), x0, x1, y0, y1, alcance, borda,
                     passa > 0 ? "PAST by" : "inside by", std::abs(passa));
     }
