@@ -4,6 +4,8 @@
 //     The mean CIE76 difference (CIELAB, D65) over all pixels between every two
 //     of the given faces, full size and at a glance (each face averaged down to
 //     blocks of 4 x 4 pixels, where only colour masses and outlines are left).
+//     Also the share of pixels where the two differ by more than 20 (a plain
+//     difference a player sees: where the motifs do not overlap in shape or hue).
 //     Prints the N closest pairs by the glance figure, then each face's nearest.
 //     Give one theme's faces: a player only ever compares faces of one theme.
 //
@@ -111,6 +113,15 @@ double media_de(const std::vector<Lab> &u, const std::vector<Lab> &v)
     return soma / double(u.size());
 }
 
+// Percent of pixels more than 20 apart.
+double parte_distinta(const std::vector<Lab> &u, const std::vector<Lab> &v)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < u.size(); ++i)
+        n += std::hypot(u[i].l - v[i].l, u[i].a - v[i].a, u[i].b - v[i].b) > 20.0;
+    return 100.0 * n / double(u.size());
+}
+
 int parecidas(int n, const QStringList &arquivos)
 {
     std::vector<Face> faces;
@@ -127,7 +138,7 @@ int parecidas(int n, const QStringList &arquivos)
         }
         faces.push_back(prepara(c, img));
     }
-    struct Par { std::size_t i, j; double cheia, relance; };
+    struct Par { std::size_t i, j; double cheia, relance, distinta; };
     std::vector<Par> pares;
     for (std::size_t i = 0; i < faces.size(); ++i)
         for (std::size_t j = i + 1; j < faces.size(); ++j) {
@@ -146,14 +157,16 @@ int parecidas(int n, const QStringList &arquivos)
                 return r;
             };
             const int wc = std::min(a.w, b.w), rwc = std::min(a.rw, b.rw);
-            pares.push_back({i, j, media_de(corta(a.cheia, a.w, a.h, wc), corta(b.cheia, b.w, b.h, wc)),
-                             media_de(corta(a.relance, a.rw, a.rh, rwc), corta(b.relance, b.rw, b.rh, rwc))});
+            const auto ca = corta(a.cheia, a.w, a.h, wc), cb = corta(b.cheia, b.w, b.h, wc);
+            pares.push_back({i, j, media_de(ca, cb),
+                             media_de(corta(a.relance, a.rw, a.rh, rwc), corta(b.relance, b.rw, b.rh, rwc)),
+                             parte_distinta(ca, cb)});
         }
     std::sort(pares.begin(), pares.end(), [](const Par &p, const Par &q) { return p.relance < q.relance; });
-    std::printf("closest pairs (mean CIE76; glance = 4x4 block means)\n");
+    std::printf("closest pairs (mean CIE76; glance = 4x4 block means; apart = %% of pixels > 20)\n");
     for (int k = 0; k < n && k < int(pares.size()); ++k)
-        std::printf("  %-5s %-5s glance %5.1f  full %5.1f\n", qPrintable(faces[pares[k].i].nome),
-                    qPrintable(faces[pares[k].j].nome), pares[k].relance, pares[k].cheia);
+        std::printf("  %-5s %-5s glance %5.1f  full %5.1f  apart %4.1f%%\n", qPrintable(faces[pares[k].i].nome),
+                    qPrintable(faces[pares[k].j].nome), pares[k].relance, pares[k].cheia, pares[k].distinta);
     std::printf("nearest face of each\n");
     for (std::size_t i = 0; i < faces.size(); ++i) {
         const Par *melhor = nullptr;
@@ -161,9 +174,9 @@ int parecidas(int n, const QStringList &arquivos)
             if ((p.i == i || p.j == i) && (!melhor || p.relance < melhor->relance))
                 melhor = &p;
         if (melhor)
-            std::printf("  %-5s %-5s glance %5.1f  full %5.1f\n", qPrintable(faces[i].nome),
+            std::printf("  %-5s %-5s glance %5.1f  full %5.1f  apart %4.1f%%\n", qPrintable(faces[i].nome),
                         qPrintable(faces[melhor->i == i ? melhor->j : melhor->i].nome), melhor->relance,
-                        melhor->cheia);
+                        melhor->cheia, melhor->distinta);
     }
     return 0;
 }
