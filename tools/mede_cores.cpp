@@ -232,8 +232,8 @@ int main(int argc, char **argv)
                     const double d = diferenca(cores_med[size_t(a * 3 + forma)],
                                                cores_med[size_t(b * 3 + forma)], v);
                     if (todos)
-                        std::printf("  %-12s %-8s %-7s/%-7s %6.2f\n", visoes[v].nome,
-                                    formas[forma], cores[a], cores[b], d);
+                        std::printf("  %-12s %-8s %-15s %6.2f\n", visoes[v].nome, formas[forma],
+                                    qPrintable(QStringLiteral("%1/%2").arg(cores[a], cores[b])), d);
                     if (d < pior) {
                         pior = d;
                         pa = a * 3 + forma;
