@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 int main(int argc, char **argv)
 {
@@ -28,16 +30,26 @@ int main(int argc, char **argv)
         escreve_avi(caminho("quen417peq.avi"), quadros_quen417(), us_quadro_quen417);
         escreve_avi(caminho("tramboli.avi"), quadros_tramboli(), us_quadro_tramboli);
 
-        struct Som { const char *nome; Amostras (*gera)(); double fade_saida; };
+        // Levels are set by measured loudness, not by peak: the cues all read
+        // the same, and the flip, heard a hundred times a game, sits below them.
+        constexpr double alvo_deixa = -18.0, alvo_vira = -24.0, teto = -1.5;
+        struct Som { const char *nome; Amostras (*gera)(); double fade_saida; Medida medida; double alvo; };
         const Som sons[] = {
-            {"explosao.wav", som_explosao, 0.15}, {"vira.wav", som_vira, 0.02},
-            {"acertou.wav", som_acertou, 0.12}, {"tramboli.wav", som_tramboli, 0.1},
-            {"palmas.wav", som_palmas, 0.3}, {"alarme.wav", som_alarme, 0.05},
-            {"gongo.wav", som_gongo, 0.1},
+            {"explosao.wav", som_explosao, 0.15, Medida::integrada, alvo_deixa},
+            {"vira.wav", som_vira, 0.02, Medida::momentanea_max, alvo_vira},
+            {"acertou.wav", som_acertou, 0.12, Medida::integrada, alvo_deixa},
+            {"tramboli.wav", som_tramboli, 0.05, Medida::integrada, alvo_deixa},
+            {"palmas.wav", som_palmas, 0.3, Medida::integrada, alvo_deixa},
+            {"alarme.wav", som_alarme, 0.05, Medida::integrada, alvo_deixa},
+            {"gongo.wav", som_gongo, 0.05, Medida::integrada, alvo_deixa},
         };
         for (const Som &s : sons) {
             Amostras a = s.gera();
-            finaliza(a, -2.0, 0.005, s.fade_saida);
+            try {
+                finaliza(a, 0.005, s.fade_saida, s.medida, s.alvo, teto);
+            } catch (const std::exception &e) {
+                throw std::runtime_error(std::string(s.nome) + ": " + e.what());
+            }
             escreve_wav(caminho(s.nome).toStdString(), a);
         }
     } catch (const std::exception &e) {

@@ -1,5 +1,7 @@
 #include "sintese_wav.h"
 
+#include "sonoridade.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -52,25 +54,59 @@ double envelope_ad(double t, double ataque, double tau)
     return std::exp(-(t - ataque) / tau);
 }
 
-void finaliza(Amostras &a, double pico_dbfs, double fade_entrada, double fade_saida)
+namespace {
+
+// Pulls the true peaks over `teto` (linear) down, with a gain that closes over
+// the 2 ms before each (a look-ahead, so the peak itself is never clipped) and
+// opens again over about 50 ms. Only the few transients over the line change.
+void limita(Amostras &a, double teto)
 {
-    if (a.empty())
-        return;
-    // Fades first, so the peak we normalise to is the one that ships.
+    const std::vector<double> picos = picos_reais(a);
+    const size_t n = a.size(), l = std::max<size_t>(1, amostras_em(0.002));
+    std::vector<double> pedido(n);
+    for (size_t i = 0; i < n; ++i)
+        pedido[i] = picos[i] > teto ? teto / picos[i] : 1.0;
+    // The deepest cut asked for within the look-ahead, averaged over the same
+    // span: smooth, and at each peak at least as deep as that peak asks.
+    std::vector<double> fundo(n);
+    for (size_t i = 0; i < n; ++i)
+        fundo[i] = *std::min_element(pedido.begin() + long(i), pedido.begin() + long(std::min(n, i + l)));
+    const double abre = 1.0 - std::exp(-1.0 / (0.05 * taxa_amostragem));
+    double soma = double(l), ganho = 1.0;  // the window starts on l samples of no cut
+    for (size_t i = 0; i < n; ++i) {
+        soma += fundo[i] - (i >= l ? fundo[i - l] : 1.0);
+        ganho = std::min(soma / double(l), ganho + (1.0 - ganho) * abre);
+        a[i] *= ganho;
+    }
+}
+
+} // namespace
+
+void finaliza(Amostras &a, double fade_entrada, double fade_saida, Medida medida, double alvo_lufs,
+              double teto_dbtp)
+{
     const size_t ne = std::min(a.size(), amostras_em(fade_entrada));
     for (size_t i = 0; i < ne; ++i)
         a[i] *= 0.5 - 0.5 * std::cos(M_PI * double(i) / double(ne));
     const size_t ns = std::min(a.size(), amostras_em(fade_saida));
     for (size_t i = 0; i < ns; ++i)
         a[a.size() - 1 - i] *= 0.5 - 0.5 * std::cos(M_PI * double(i) / double(ns));
-    double pico = 0;
-    for (double v : a)
-        pico = std::max(pico, std::abs(v));
-    if (pico <= 0)
-        return;
-    const double ganho = std::pow(10.0, pico_dbfs / 20.0) / pico;
-    for (double &v : a)
-        v *= ganho;
+
+    // Set the loudness; where a transient then passes the ceiling, limit it and
+    // set the loudness again, until both hold (a few rounds at most).
+    for (int volta = 0; volta < 12; ++volta) {
+        const Sonoridade s = mede_sonoridade(a, taxa_amostragem);
+        const double lido = medida == Medida::integrada ? s.integrada : s.momentanea_max;
+        if (!std::isfinite(lido))
+            throw std::runtime_error("a cue too quiet or too short to measure");
+        const double ganho_db = alvo_lufs - lido, ganho = std::pow(10.0, ganho_db / 20.0);
+        for (double &v : a)
+            v *= ganho;
+        if (s.pico_real + ganho_db <= teto_dbtp)
+            return;
+        limita(a, std::pow(10.0, (teto_dbtp - 0.1) / 20.0));
+    }
+    throw std::runtime_error("no level meets both the loudness and the true peak ceiling");
 }
 
 namespace {

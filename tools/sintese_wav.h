@@ -46,9 +46,16 @@ void mistura(Amostras &destino, const Amostras &fonte, size_t inicio, double gan
 // Attack-then-exponential-decay envelope value at time t (seconds).
 double envelope_ad(double t, double ataque, double tau);
 
-// Scales to the given peak (dBFS), then puts raised-cosine fades on both ends
-// so the cue neither starts nor stops with a click.
-void finaliza(Amostras &a, double pico_dbfs, double fade_entrada, double fade_saida);
+// How a cue's loudness is read: gated over the whole cue, as for any
+// programme, or over its loudest 400 ms, for a cue shorter than one gating block.
+enum class Medida { integrada, momentanea_max };
+
+// Puts raised-cosine fades on both ends, so the cue neither starts nor stops
+// with a click, then scales it until its loudness reads `alvo_lufs`. Throws
+// std::runtime_error when the cue cannot be read, or when its true peak would
+// then pass `teto_dbtp`.
+void finaliza(Amostras &a, double fade_entrada, double fade_saida, Medida medida, double alvo_lufs,
+              double teto_dbtp);
 
 // 16-bit PCM mono, canonical 44-byte header. Throws std::runtime_error on failure.
 void escreve_wav(const std::string &caminho, const Amostras &a);

@@ -1,5 +1,7 @@
 #include "sons.h"
 
+#include "animacoes.h"
+
 #include <cmath>
 
 namespace {
@@ -34,32 +36,28 @@ Amostras estalo(Aleatorio &rnd, double centro, double q, double ataque, double t
 Amostras som_gongo()
 {
     // Inharmonic partials of a flat gong; the low ones ring longest and pairs
-    // slightly apart beat slowly, which gives the shimmer.
-    Amostras a(amostras_em(1.5));
+    // slightly apart beat slowly, which gives the shimmer. Every partial dies
+    // away on its own: by the end of the file the ring is some 40 dB down, so
+    // no fade has to cut it short.
+    Amostras a(amostras_em(duracao_gongo));
     const double f0 = 98.0;
     struct P { double razao, amp, tau; };
     const P parciais[] = {
-        {1.000, 1.00, 0.90}, {1.004, 0.55, 0.85}, {1.520, 0.70, 0.70}, {2.010, 0.55, 0.60},
-        {2.330, 0.45, 0.55}, {2.740, 0.50, 0.45}, {3.170, 0.35, 0.40}, {3.500, 0.30, 0.35},
-        {4.230, 0.28, 0.30}, {5.410, 0.22, 0.25}, {6.800, 0.16, 0.18}, {8.470, 0.10, 0.12},
+        {1.000, 1.00, 0.62}, {1.004, 0.55, 0.60}, {1.520, 0.70, 0.50}, {2.010, 0.55, 0.44},
+        {2.330, 0.45, 0.40}, {2.740, 0.50, 0.34}, {3.170, 0.35, 0.30}, {3.500, 0.30, 0.27},
+        {4.230, 0.28, 0.23}, {5.410, 0.22, 0.19}, {6.800, 0.16, 0.14}, {8.470, 0.10, 0.10},
     };
     Aleatorio rnd(11);
     for (const P &p : parciais)
         parcial(a, 0.0, f0 * p.razao, p.amp, 0.004 + 0.01 * rnd.uniforme(), p.tau, dois_pi * rnd.uniforme());
     // The bloom: a gong's middle partials swell a moment after the strike.
-    parcial(a, 0.0, f0 * 2.91, 0.35, 0.15, 0.45);
-    parcial(a, 0.0, f0 * 3.82, 0.28, 0.2, 0.35);
-    parcial(a, 0.0, f0 * 4.67, 0.18, 0.25, 0.3);
+    parcial(a, 0.0, f0 * 2.91, 0.35, 0.15, 0.36);
+    parcial(a, 0.0, f0 * 3.82, 0.28, 0.2, 0.28);
+    parcial(a, 0.0, f0 * 4.67, 0.18, 0.25, 0.24);
     // The mallet's thud: a short low-passed noise burst.
     Biquad lp(Biquad::passa_baixa, 900, 0.7);
     for (size_t i = 0; i < amostras_em(0.08); ++i)
         a[i] += 0.4 * lp.processa(rnd.ruido()) * envelope_ad(tempo(i), 0.002, 0.02);
-    // Let the tail die away inside the 1.5 s.
-    for (size_t i = 0; i < a.size(); ++i) {
-        const double t = tempo(i);
-        if (t > 1.0)
-            a[i] *= 0.5 + 0.5 * std::cos(M_PI * (t - 1.0) / 0.5);
-    }
     return a;
 }
 
@@ -124,22 +122,23 @@ Amostras som_palmas()
 
 Amostras som_alarme()
 {
-    // Two tones alternating, square-ish (odd harmonics) so it cuts through.
+    // Two tones alternating, nearly pure (a faint second and third harmonic
+    // for body) with rounded edges: it gets attention without a square
+    // wave's rasp.
     Amostras a(amostras_em(1.25));
     const double tons[] = {988.0, 740.0};
-    const double bipe = 0.12, passo = 0.155, rampa = 0.006;
+    const double bipe = 0.12, passo = 0.155, rampa = 0.015;
     for (int b = 0; b < 8; ++b) {
         const size_t i0 = amostras_em(b * passo);
         const double f = tons[b % 2];
         for (size_t i = 0; i < amostras_em(bipe) && i0 + i < a.size(); ++i) {
             const double t = tempo(i);
             double env = 1.0;
-            if (t < rampa) env = t / rampa;
-            else if (t > bipe - rampa) env = (bipe - t) / rampa;
-            double v = 0;
-            for (int h = 1; h <= 7; h += 2)
-                v += std::sin(dois_pi * f * h * t) / h;
-            a[i0 + i] += env * v;
+            if (t < rampa) env = std::sin(M_PI / 2 * t / rampa);
+            else if (t > bipe - rampa) env = std::sin(M_PI / 2 * (bipe - t) / rampa);
+            const double v = std::sin(dois_pi * f * t) + 0.12 * std::sin(2 * dois_pi * f * t)
+                             + 0.04 * std::sin(3 * dois_pi * f * t);
+            a[i0 + i] += env * env * v;
         }
     }
     return a;
@@ -147,55 +146,68 @@ Amostras som_alarme()
 
 Amostras som_explosao()
 {
-    // A thump (a sine falling in pitch), a noise blast whose brightness
-    // falls as it decays, a long rumble and a few crackles of debris.
+    // Laptop and phone speakers play little below 200 Hz, so the blast lives
+    // between 200 Hz and 2 kHz: a thump whose soft-clipped harmonics carry its
+    // pitch drop where a small speaker can play it, a noise blast band-passed
+    // and darkening as it decays, a rolling rumble in the low mids and a few
+    // crackles of debris. What is left under 150 Hz only eats headroom: it goes.
     Aleatorio rnd(44);
     Amostras a(amostras_em(1.5));
-    double fase = 0;
-    Biquad lp(Biquad::passa_baixa, 4000, 0.7);
-    Biquad rumor1(Biquad::passa_baixa, 160, 0.9), rumor2(Biquad::passa_baixa, 160, 0.9);
+    double fase = 0, rolo_lento = 0;
+    Biquad estouro_bp(Biquad::passa_banda, 1500, 0.8), rolo_bp(Biquad::passa_banda, 320, 1.1);
+    Biquad oscila(Biquad::passa_baixa, 9, 0.7);
     for (size_t i = 0; i < a.size(); ++i) {
         const double t = tempo(i);
-        const double f = 35 + 90 * std::exp(-t / 0.08);
+        const double f = 80 + 170 * std::exp(-t / 0.07);
         fase += dois_pi * f / taxa_amostragem;
-        const double baque = 0.6 * envelope_ad(t, 0.003, 0.15) * std::sin(fase);
-        lp.ajusta(250 + 5000 * std::exp(-t / 0.12), 0.7);
-        const double estouro = 1.3 * envelope_ad(t, 0.004, 0.28) * lp.processa(rnd.ruido());
-        const double rumor = 5.0 * envelope_ad(t, 0.03, 0.6) * rumor2.processa(rumor1.processa(rnd.ruido()));
-        a[i] = baque + estouro + rumor;
+        const double baque = 0.9 * envelope_ad(t, 0.002, 0.13) * std::tanh(3.0 * std::sin(fase));
+        estouro_bp.ajusta(300 + 1100 * std::exp(-t / 0.14), 0.8);
+        const double estouro = 2.2 * envelope_ad(t, 0.003, 0.22) * estouro_bp.processa(rnd.ruido());
+        // The rumble rolls: its loudness wanders a few times a second.
+        rolo_lento = oscila.processa(rnd.ruido());
+        const double rolo = 3.0 * envelope_ad(t, 0.04, 0.42) * (1.0 + 12.0 * rolo_lento) * rolo_bp.processa(rnd.ruido());
+        a[i] = baque + estouro + rolo;
     }
     for (int k = 0; k < 14; ++k) {
         const double t = rnd.entre(0.08, 1.0);
-        mistura(a, estalo(rnd, rnd.entre(1500, 4000), 1.5, 0.0003, 0.004, 0.03),
-                amostras_em(t), 0.5 * std::exp(-t / 0.5));
+        mistura(a, estalo(rnd, rnd.entre(900, 2400), 1.5, 0.0003, 0.005, 0.03),
+                amostras_em(t), 0.7 * std::exp(-t / 0.5));
     }
+    Biquad hp1(Biquad::passa_alta, 150, 0.7), hp2(Biquad::passa_alta, 150, 0.7);
+    for (double &v : a)
+        v = hp2.processa(hp1.processa(v));
     a.resize(amostras_em(1.5));
     return a;
 }
 
 Amostras som_tramboli()
 {
-    // Wooden knocks: each a few damped inharmonic modes struck by a click.
-    // The gaps grow and the knocks soften, like something tumbling to rest.
+    // Wooden knocks, each a few damped inharmonic modes struck by a click, on
+    // the frames of tramboli.avi where its letters hit the floor: the first
+    // three, then the other five, then each group again, softer, as it comes
+    // down from its bounce. The last knocks die away as the word comes to rest.
     Aleatorio rnd(55);
-    Amostras a(amostras_em(1.45));
-    double t = 0.0, intervalo = 0.07, forca = 1.0;
-    while (t < 1.25) {
-        const double f = rnd.entre(320, 720);
-        const size_t i0 = amostras_em(t);
-        const double modos[][3] = {{1.0, 1.0, 0.045}, {2.42, 0.5, 0.025}, {3.93, 0.28, 0.014}};
-        for (const auto &m : modos) {
-            const double fase = dois_pi * rnd.uniforme();
-            for (size_t i = 0; i < amostras_em(0.2) && i0 + i < a.size(); ++i) {
-                const double u = tempo(i);
-                a[i0 + i] += forca * m[1] * envelope_ad(u, 0.0008, m[2]) * std::sin(dois_pi * f * m[0] * u + fase);
+    Amostras a(amostras_em(duracao_tramboli));
+    const double quadro = us_quadro_tramboli / 1e6;
+    struct Pouso { int quadro, letras; double forca; };
+    const Pouso pousos[] = {{2, 3, 1.0}, {3, 5, 1.0}, {4, 3, 0.45}, {5, 5, 0.4}};
+    for (const Pouso &p : pousos) {
+        for (int l = 0; l < p.letras; ++l) {
+            // Letters of one frame land a few milliseconds apart, not as one blow.
+            const double t = (p.quadro - 1) * quadro + 0.012 * l + rnd.entre(0.0, 0.008);
+            const double forca = p.forca * rnd.entre(0.75, 1.0), f = rnd.entre(320, 720);
+            const size_t i0 = amostras_em(t);
+            const double modos[][3] = {{1.0, 1.0, 0.045}, {2.42, 0.5, 0.025}, {3.93, 0.28, 0.014}};
+            for (const auto &m : modos) {
+                const double fase = dois_pi * rnd.uniforme();
+                for (size_t i = 0; i < amostras_em(0.2) && i0 + i < a.size(); ++i) {
+                    const double u = tempo(i);
+                    a[i0 + i] += forca * m[1] * envelope_ad(u, 0.0008, m[2]) * std::sin(dois_pi * f * m[0] * u + fase);
+                }
             }
+            mistura(a, estalo(rnd, 3000, 1.0, 0.0002, 0.002, 0.012), i0, 0.35 * forca);
         }
-        mistura(a, estalo(rnd, 3000, 1.0, 0.0002, 0.002, 0.012), i0, 0.35 * forca);
-        t += intervalo * rnd.entre(0.7, 1.35);
-        intervalo *= 1.16;
-        forca *= rnd.entre(0.8, 0.98);
     }
-    a.resize(amostras_em(1.45));
+    a.resize(amostras_em(duracao_tramboli));
     return a;
 }

@@ -3,6 +3,9 @@
 // raw samples; the caller normalises, fades and writes them.
 #include "sintese_wav.h"
 
+constexpr double duracao_gongo = 2.8;      // seconds: long enough to ring out
+constexpr double duracao_tramboli = 0.8;   // seconds: its animation and a little tail
+
 Amostras som_gongo();      // a new game: a struck gong
 Amostras som_vira();       // a card turned: a short swish
 Amostras som_acertou();    // a pair found: rising bell chime
