@@ -1,18 +1,25 @@
 // The ten media files the build writes beside the executable: the sounds are
-// playable 16-bit PCM with sane length and level and no click at either end;
-// the animations parse with the game's reader and have the frames the windows
-// play.
+// playable 16-bit PCM with sane length, balanced loudness under a true-peak
+// ceiling and no click at either end (read with the build's own loudness meter,
+// itself checked against reference signals); the animations parse with the
+// game's reader, have the frames the windows play, start the flip from the card
+// back as the board shows it and keep the About window's letters inside.
+#include "plataforma/imagens.h"
 #include "plataforma/leitor_avi.h"
+#include "tools/sonoridade.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -46,33 +53,153 @@ double pico_dbfs(const QByteArray &b, int taxa, double inicio, double fim)
 
 uint32_t rgb(uint32_t pixel) { return pixel & 0xffffffu; }
 
+// The samples of a canonical 16-bit mono file, in [-1, 1).
+std::vector<double> amostras(const QByteArray &b)
+{
+    std::vector<double> a(size_t(std::max(0, (int(b.size()) - 44) / 2)));
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = int16_t(u16(b, 44 + 2 * int(i))) / 32768.0;
+    return a;
+}
+
+QByteArray le_midia(const QString &nome)
+{
+    QFile f(caminho_midia(nome));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+FilmeAvi le_filme(const QString &nome)
+{
+    try {
+        return le_avi(caminho_midia(nome).toStdString());
+    } catch (const std::exception &e) {
+        qWarning("%s", e.what());
+        return {};
+    }
+}
+
+// A frame as the player shows it on a board of colour `fundo`: the key colour
+// (the first frame's top-left pixel) lets the board through.
+QImage no_tabuleiro(const FilmeAvi &f, size_t quadro, QRgb fundo)
+{
+    QImage img(f.largura, f.altura, QImage::Format_RGB32);
+    const uint32_t chave = rgb(f.quadros[0][0]);
+    for (int y = 0; y < f.altura; ++y)
+        for (int x = 0; x < f.largura; ++x) {
+            const uint32_t px = rgb(f.quadros[quadro][size_t(y) * size_t(f.largura) + size_t(x)]);
+            img.setPixel(x, y, px == chave ? fundo : (px | 0xff000000u));
+        }
+    return img;
+}
+
+// First and last column holding anything but the key colour; (-1, -1) for none.
+std::pair<int, int> colunas_desenhadas(const FilmeAvi &f, size_t quadro)
+{
+    const uint32_t chave = rgb(f.quadros[0][0]);
+    int primeira = -1, ultima = -1;
+    for (int x = 0; x < f.largura; ++x)
+        for (int y = 0; y < f.altura; ++y)
+            if (!(x == 0 && y == 0) && rgb(f.quadros[quadro][size_t(y) * size_t(f.largura) + size_t(x)]) != chave) {
+                if (primeira < 0)
+                    primeira = x;
+                ultima = x;
+                break;
+            }
+    return {primeira, ultima};
+}
+
+// `segundos` of a sine of `freq` Hz and peak `dbfs` at 44.1 kHz, from phase `fase`.
+std::vector<double> seno(double segundos, double freq, double dbfs, double fase = 0)
+{
+    std::vector<double> a(size_t(segundos * 44100));
+    const double amp = std::pow(10.0, dbfs / 20.0);
+    for (size_t i = 0; i < a.size(); ++i)
+        a[i] = amp * std::sin(2 * M_PI * freq * double(i) / 44100 + fase);
+    return a;
+}
+
+std::vector<double> junta(std::vector<double> a, const std::vector<double> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+constexpr QRgb cor_tabuleiro = 0xffffffcc;  // the board panel, pale yellow
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::vector<double>)
 
 class tst_midia_gerada : public QObject {
     Q_OBJECT
 
 private slots:
+    // The build's meter against signals whose loudness is known: a sine of 1 kHz reads
+    // 3.01 dB under its peak (mono), a quieter part 20 LU down falls under the
+    // relative gate, a sound shorter than a block has no gated loudness but a
+    // momentary one, and a sine at a quarter of the rate sampled 45 degrees off
+    // its crests has its true peak 3 dB over its highest sample.
+    void medidor_data()
+    {
+        QTest::addColumn<std::vector<double>>("sinal");
+        QTest::addColumn<double>("integrada");
+        QTest::addColumn<double>("momentanea");
+        QTest::addColumn<double>("pico");
+        const double nada = -std::numeric_limits<double>::infinity();
+        QTest::newRow("1 kHz at -20 dBFS") << seno(10, 1000, -20) << -23.01 << -23.01 << -20.0;
+        QTest::newRow("quiet part gated out")
+            << junta(seno(10, 1000, -20), seno(10, 1000, -40)) << -23.01 << -23.01 << -20.0;
+        QTest::newRow("silence gated out")
+            << junta(seno(10, 1000, -20), std::vector<double>(441000, 0.0)) << -23.01 << -23.01 << -20.0;
+        QTest::newRow("shorter than a block") << seno(0.1, 1000, -20) << nada << -29.03 << -20.0;
+        // (No loudness reference for a tone this high: only its peak is checked.)
+        QTest::newRow("peak between samples") << seno(10, 11025, -6.02, M_PI / 4) << qQNaN() << qQNaN() << -6.02;
+    }
+
+    void medidor()
+    {
+        QFETCH(std::vector<double>, sinal);
+        QFETCH(double, integrada);
+        QFETCH(double, momentanea);
+        QFETCH(double, pico);
+        const Sonoridade s = mede_sonoridade(sinal, 44100);
+        const auto perto = [](double lido, double esperado) {
+            return std::isinf(esperado) ? lido == esperado : std::abs(lido - esperado) <= 0.1;
+        };
+        if (!std::isnan(integrada))
+            QVERIFY2(perto(s.integrada, integrada), qPrintable(QString::number(s.integrada)));
+        if (!std::isnan(momentanea))
+            QVERIFY2(perto(s.momentanea_max, momentanea), qPrintable(QString::number(s.momentanea_max)));
+        QVERIFY2(perto(s.pico_real, pico), qPrintable(QString::number(s.pico_real)));
+    }
+
     void wav_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<double>("duracao_maxima");
-        const char *curtos[] = {"explosao.wav", "vira.wav", "acertou.wav", "tramboli.wav",
-                                "alarme.wav", "gongo.wav"};
-        for (const char *n : curtos)
-            QTest::newRow(n) << QString::fromLatin1(n) << 1.5;
-        QTest::newRow("palmas.wav") << QStringLiteral("palmas.wav") << 3.0;
+        QTest::addColumn<bool>("curto");       // read by its loudest 400 ms, not gated
+        QTest::addColumn<double>("alvo_lufs");
+        // The cues alike; the flip, heard a hundred times a game, well under them.
+        const char *deixas[] = {"explosao.wav", "acertou.wav", "tramboli.wav", "alarme.wav"};
+        for (const char *n : deixas)
+            QTest::newRow(n) << QString::fromLatin1(n) << 1.5 << false << -18.0;
+        QTest::newRow("palmas.wav") << QStringLiteral("palmas.wav") << 3.0 << false << -18.0;
+        QTest::newRow("gongo.wav") << QStringLiteral("gongo.wav") << 3.0 << false << -18.0;
+        QTest::newRow("vira.wav") << QStringLiteral("vira.wav") << 0.3 << true << -24.0;
     }
 
     void wav()
     {
         QFETCH(QString, nome);
         QFETCH(double, duracao_maxima);
-        QFile f(caminho_midia(nome));
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-        const QByteArray b = f.readAll();
+        QFETCH(bool, curto);
+        QFETCH(double, alvo_lufs);
+        const QByteArray b = le_midia(nome);
 
         // Canonical header: RIFF/WAVE, a 16-byte PCM fmt chunk, then data.
-        QVERIFY(b.size() > 44);
+        QVERIFY2(b.size() > 44, qPrintable(nome));
         QCOMPARE(b.left(4), QByteArray("RIFF"));
         QCOMPARE(u32(b, 4), uint32_t(b.size() - 8));
         QCOMPARE(b.mid(8, 8), QByteArray("WAVEfmt "));
@@ -80,7 +207,7 @@ private slots:
         QCOMPARE(u16(b, 20), uint16_t(1));   // PCM
         QCOMPARE(u16(b, 22), uint16_t(1));   // mono
         const int taxa = int(u32(b, 24));
-        QVERIFY2(taxa == 22050 || taxa == 44100, qPrintable(QString::number(taxa)));
+        QCOMPARE(taxa, 44100);  // the meter's filters are worked out for the rate
         QCOMPARE(u32(b, 28), uint32_t(taxa * 2));
         QCOMPARE(u16(b, 32), uint16_t(2));
         QCOMPARE(u16(b, 34), uint16_t(16));
@@ -90,9 +217,12 @@ private slots:
         const double duracao = (b.size() - 44) / 2.0 / taxa;
         QVERIFY2(duracao >= 0.1 && duracao <= duracao_maxima, qPrintable(QString::number(duracao)));
 
-        // Loud enough to hear, with headroom, never clipped.
-        const double pico = pico_dbfs(b, taxa, 0, duracao);
-        QVERIFY2(pico >= -3.0 && pico <= -1.0, qPrintable(QString::number(pico)));
+        // Balanced by loudness, within 2 LU of its level, with its true peak
+        // at least 1 dB under full scale.
+        const Sonoridade s = mede_sonoridade(amostras(b), taxa);
+        const double lido = curto ? s.momentanea_max : s.integrada;
+        QVERIFY2(std::abs(lido - alvo_lufs) <= 2.0, qPrintable(QString::number(lido)));
+        QVERIFY2(s.pico_real <= -1.0, qPrintable(QString::number(s.pico_real)));
 
         // Faded in and out: no step at either end that would click.
         const double inicio = pico_dbfs(b, taxa, 0, 0.001), fim = pico_dbfs(b, taxa, duracao - 0.005, duracao);
@@ -102,6 +232,17 @@ private slots:
         QVERIFY(pico_dbfs(b, taxa, duracao - 1.0 / taxa, duracao) <= -40.0);
     }
 
+    // The gong rings out: before its last few milliseconds' fade it has already
+    // died some 35 dB under its strike, so the end is its own decay, not a cut.
+    void gongo_esvai()
+    {
+        const QByteArray b = le_midia(QStringLiteral("gongo.wav"));
+        QVERIFY(b.size() > 44);
+        const double duracao = (b.size() - 44) / 2.0 / 44100;
+        const double golpe = pico_dbfs(b, 44100, 0, 0.2), cauda = pico_dbfs(b, 44100, duracao - 0.2, duracao - 0.1);
+        QVERIFY2(cauda <= golpe - 35.0, qPrintable(QStringLiteral("%1 %2").arg(golpe).arg(cauda)));
+    }
+
     void avi_data()
     {
         QTest::addColumn<QString>("nome");
@@ -109,9 +250,11 @@ private slots:
         QTest::addColumn<int>("largura");
         QTest::addColumn<int>("altura");
         QTest::addColumn<bool>("fundo_chave");  // else drawn on the About window's black
-        QTest::newRow("ficha.avi") << QStringLiteral("ficha.avi") << 4 << 57 << 70 << true;
-        QTest::newRow("quen417peq.avi") << QStringLiteral("quen417peq.avi") << 9 << 133 << 70 << false;
-        QTest::newRow("tramboli.avi") << QStringLiteral("tramboli.avi") << 5 << 133 << 29 << false;
+        QTest::addColumn<int>("meio");          // the column the drawing turns about
+        // The card's middle is 32.5 px into the flip overlay, which starts 8 px into the card.
+        QTest::newRow("ficha.avi") << QStringLiteral("ficha.avi") << 4 << 57 << 70 << true << 32;
+        QTest::newRow("quen417peq.avi") << QStringLiteral("quen417peq.avi") << 9 << 133 << 70 << false << 66;
+        QTest::newRow("tramboli.avi") << QStringLiteral("tramboli.avi") << 5 << 133 << 29 << false << 66;
     }
 
     void avi()
@@ -121,6 +264,7 @@ private slots:
         QFETCH(int, largura);
         QFETCH(int, altura);
         QFETCH(bool, fundo_chave);
+        QFETCH(int, meio);
 
         FilmeAvi filme;
         try {
@@ -144,16 +288,77 @@ private slots:
             // black on the About window's animations, which sit on black.
             QVERIFY2(rgb(px[0]) == (fundo_chave ? chave : 0u), onde.constData());
             // Something is drawn in every frame: the middle column is not all
-            // background (even the edge-on card shows its rim there).
+            // background (even the edge-on card shows its edge there).
             bool desenho = false;
             for (int y = 0; y < altura && !desenho; ++y)
-                for (int x = largura / 2 - 2; x <= largura / 2 + 2; ++x)
+                for (int x = meio - 2; x <= meio + 2; ++x)
                     desenho = desenho || rgb(px[size_t(y) * largura + x]) != rgb(px[0]);
             QVERIFY2(desenho, onde.constData());
             // It moves: no frame repeats the one before it.
             if (q > 0)
                 QVERIFY2(px != filme.quadros[q - 1], onde.constData());
         }
+    }
+
+    // The flip starts where the card back is: frame 1 on the board is the back
+    // as the board shows it, pixel for pixel, over the columns it covers (but
+    // the top-left one, which holds the key). Then the card narrows to its edge
+    // on the card's own middle line and widens again, turning in place.
+    void ficha_parte_do_verso()
+    {
+        const FilmeAvi f = le_filme(QStringLiteral("ficha.avi"));
+        QVERIFY(f.quadros.size() >= 4 && f.largura == 57 && f.altura == 70);
+
+        QImage carta(81, 70, QImage::Format_RGB32);
+        carta.fill(cor_tabuleiro);
+        {
+            QPainter p(&carta);
+            p.drawPixmap(0, 0, imagens::figura(QStringLiteral("verso")));
+        }
+        const QImage quadro = no_tabuleiro(f, 0, cor_tabuleiro);
+        int pior = 0;
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 57; ++x) {
+                if (x == 0 && y == 0)
+                    continue;
+                const QRgb a = quadro.pixel(x, y), b = carta.pixel(x + 8, y);
+                pior = std::max({pior, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b))});
+            }
+        QVERIFY2(pior <= 2, qPrintable(QString::number(pior)));
+
+        int larguras[4];
+        for (size_t q = 0; q < 4; ++q) {
+            const auto [primeira, ultima] = colunas_desenhadas(f, q);
+            QVERIFY(primeira >= 0);
+            larguras[q] = ultima - primeira + 1;
+            if (q == 2)  // edge-on, on the card's middle line
+                QVERIFY2(std::abs((primeira + ultima + 1) / 2.0 - 32.5) <= 1.0,
+                         qPrintable(QStringLiteral("%1..%2").arg(primeira).arg(ultima)));
+        }
+        QCOMPARE(larguras[0], 57);
+        QVERIFY2(larguras[2] <= 6 && larguras[1] > larguras[2] && larguras[3] > larguras[2]
+                     && larguras[1] < 57 && larguras[3] < 57,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(larguras[0]).arg(larguras[1]).arg(larguras[2]).arg(larguras[3])));
+    }
+
+    // The About window's tumbling letters stay inside their frame (nothing on
+    // its outer rows and columns, which would show a letter cut off), and the
+    // knocks of tramboli.wav end with the animation's five frames.
+    void tramboli_dentro_do_quadro()
+    {
+        const FilmeAvi f = le_filme(QStringLiteral("tramboli.avi"));
+        QVERIFY(f.quadros.size() >= 5);
+        for (size_t q = 0; q < 5; ++q) {
+            const auto fundo = [&](int x, int y) { return rgb(f.quadros[q][size_t(y) * size_t(f.largura) + size_t(x)]) == 0; };
+            for (int x = 0; x < f.largura; ++x)
+                QVERIFY2(fundo(x, 0) && fundo(x, f.altura - 1), qPrintable(QStringLiteral("frame %1 column %2").arg(q + 1).arg(x)));
+            for (int y = 0; y < f.altura; ++y)
+                QVERIFY2(fundo(0, y) && fundo(f.largura - 1, y), qPrintable(QStringLiteral("frame %1 row %2").arg(q + 1).arg(y)));
+        }
+        const QByteArray b = le_midia(QStringLiteral("tramboli.wav"));
+        const double som = (b.size() - 44) / 2.0 / 44100, animacao = 5 * f.microssegundos_por_quadro / 1e6;
+        QVERIFY2(som >= animacao && som <= animacao + 0.1, qPrintable(QStringLiteral("%1 %2").arg(som).arg(animacao)));
     }
 };
 

@@ -1,3 +1,5 @@
+// Frames of the About window's two animations, "quen417" bursting out of an
+// explosion and "tramboli" tumbling down, on the window's black.
 #include "animacoes.h"
 
 #include <QFont>
@@ -7,113 +9,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// ---- the card flip ------------------------------------------------------
-
-constexpr double largura_carta = 55, altura_carta = 66;
-
-void desenha_moldura(QPainter &p, double brilho)
-{
-    const QRectF r(1.2, 1.2, largura_carta - 2.4, altura_carta - 2.4);
-    p.setPen(QPen(QColor(176, 122, 18).lighter(int(100 * brilho)), 2.4));
-    p.setBrush(QColor(255, 255, 204).darker(int(100 / brilho)));
-    p.drawRoundedRect(r, 5, 5);
-    p.setPen(QPen(QColor(226, 184, 70).darker(int(100 / brilho)), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 3, 3);
-}
-
-// The back: a yellow ball on pale yellow, as on the board.
-void desenha_verso(QPainter &p, double brilho)
-{
-    desenha_moldura(p, brilho);
-    const QPointF c(largura_carta / 2, altura_carta / 2);
-    QRadialGradient g(c + QPointF(-5, -5), 17);
-    g.setColorAt(0.0, QColor(255, 252, 200).darker(int(100 / brilho)));
-    g.setColorAt(0.45, QColor(255, 222, 40).darker(int(100 / brilho)));
-    g.setColorAt(1.0, QColor(214, 150, 0).darker(int(100 / brilho)));
-    p.setPen(QPen(QColor(150, 100, 0).darker(int(100 / brilho)), 1.0));
-    p.setBrush(g);
-    p.drawEllipse(c, 14, 14);
-}
-
-// The face side: the golden disc every face is drawn on.
-void desenha_frente(QPainter &p, double brilho)
-{
-    desenha_moldura(p, brilho);
-    const QPointF c(largura_carta / 2, altura_carta / 2);
-    QRadialGradient g(c + QPointF(-6, -7), 26);
-    g.setColorAt(0.0, QColor(255, 236, 150).darker(int(100 / brilho)));
-    g.setColorAt(0.6, QColor(232, 180, 40).darker(int(100 / brilho)));
-    g.setColorAt(1.0, QColor(190, 130, 10).darker(int(100 / brilho)));
-    p.setPen(QPen(QColor(160, 105, 0).darker(int(100 / brilho)), 1.2));
-    p.setBrush(g);
-    p.drawEllipse(c, 21, 21);
-}
-
-// Turns the antialiased drawing into hard-edged opaque pixels on the key
-// colour: a blended edge pixel would show a green fringe once keyed out.
-QImage sobre_chave(const QImage &desenho)
-{
-    QImage saida(desenho.size(), QImage::Format_RGB32);
-    const QImage d = desenho.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < d.height(); ++y) {
-        const QRgb *o = reinterpret_cast<const QRgb *>(d.constScanLine(y));
-        QRgb *s = reinterpret_cast<QRgb *>(saida.scanLine(y));
-        for (int x = 0; x < d.width(); ++x)
-            s[x] = qAlpha(o[x]) >= 110 ? (o[x] | 0xff000000u) : cor_chave_ficha.rgb();
-    }
-    saida.setPixel(0, 0, cor_chave_ficha.rgb());  // the player reads the key here
-    return saida;
-}
-
-QImage quadro_ficha(double graus)
-{
-    QImage desenho(57, 70, QImage::Format_ARGB32_Premultiplied);
-    desenho.fill(Qt::transparent);
-    QPainter p(&desenho);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double a = graus * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-    const double cx = 28.5, cy = 35.0, mw = largura_carta / 2, mh = altura_carta / 2;
-    if (std::abs(c) < 0.08) {
-        // Edge-on: only the gilded rim shows.
-        QLinearGradient g(cx - 2, 0, cx + 2, 0);
-        g.setColorAt(0, QColor(150, 100, 10));
-        g.setColorAt(0.5, QColor(255, 220, 110));
-        g.setColorAt(1, QColor(150, 100, 10));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(cx - 2, cy - mh * 1.03, 4, 2 * mh * 1.03), 1.5, 1.5);
-    } else {
-        // The edge turning towards us grows, the other one shrinks.
-        const double perto = 1 + 0.05 * s, longe = 1 - 0.05 * s;
-        const QPointF e1(cx + mw * c, cy), e2(cx - mw * c, cy);
-        const QPolygonF borda_perto{e1 + QPointF(0, -mh * perto), e1 + QPointF(0, mh * perto)};
-        const QPolygonF borda_longe{e2 + QPointF(0, -mh * longe), e2 + QPointF(0, mh * longe)};
-        // Map the card's left and right edges; past 90 degrees the other
-        // side shows, so its left edge is the one that was on the right.
-        const bool verso = c > 0;
-        const QPolygonF &esq = verso ? borda_longe : borda_perto;
-        const QPolygonF &dir = verso ? borda_perto : borda_longe;
-        QPolygonF destino{esq[0], dir[0], dir[1], esq[1]};
-        QPolygonF origem{QPointF(0, 0), QPointF(largura_carta, 0), QPointF(largura_carta, altura_carta),
-                         QPointF(0, altura_carta)};
-        QTransform t;
-        if (QTransform::quadToQuad(origem, destino, t)) {
-            p.setTransform(t);
-            const double brilho = 0.88 + 0.12 * std::abs(c);
-            if (verso)
-                desenha_verso(p, brilho);
-            else
-                desenha_frente(p, brilho);
-        }
-    }
-    p.end();
-    return sobre_chave(desenho);
-}
 
 // ---- shared text helpers ------------------------------------------------
 
@@ -205,16 +104,6 @@ void desenha_explosao(QPainter &p, QPointF c, int quadro)
 }
 
 } // namespace
-
-QList<QImage> quadros_ficha()
-{
-    QList<QImage> q;
-    // Back slightly turned, narrower, edge-on, the other side coming round;
-    // the last two finish the turn for players that show the whole file.
-    for (double graus : {22.0, 58.0, 90.0, 122.0, 152.0, 180.0})
-        q.append(quadro_ficha(graus));
-    return q;
-}
 
 QList<QImage> quadros_quen417()
 {
@@ -309,6 +198,20 @@ QList<QImage> quadros_tramboli()
     const QColor cores[] = {QColor(255, 90, 60), QColor(255, 170, 30), QColor(250, 230, 40),
                             QColor(110, 220, 60), QColor(40, 200, 230), QColor(90, 140, 255),
                             QColor(200, 100, 255), QColor(255, 90, 180)};
+    const QRectF quadro_inteiro(1, 1, 131, 27);  // nothing may be cut by the frame's edge
+
+    // A letter's pose on its way down, by frames before it lands (fractions
+    // give the in-between poses of its blur): how far up, how far turned, how
+    // big (smaller while it is further off).
+    struct Pose { double sobe, giro, escala; };
+    const auto no_ar = [](double d) {
+        const Pose p[] = {{14, 2.4, 0.7}, {9, 1.6, 0.8}, {4, 0.7, 0.92}, {0, 0.0, 1.0}};
+        const double u = std::clamp(d + 3, 0.0, 3.0);
+        const int k = std::min(int(u), 2);
+        const double f = u - k;
+        return Pose{p[k].sobe + f * (p[k + 1].sobe - p[k].sobe), p[k].giro + f * (p[k + 1].giro - p[k].giro),
+                    p[k].escala + f * (p[k + 1].escala - p[k].escala)};
+    };
 
     QList<QImage> q;
     for (int quadro = 1; quadro <= 5; ++quadro) {
@@ -319,47 +222,52 @@ QList<QImage> quadros_tramboli()
         double x = x0;
         for (int i = 0; i < palavra.size(); ++i) {
             const double avanco = fm.horizontalAdvance(palavra[i]);
-            // The first letters land on frame 2, the rest tumble in a frame later.
+            // The first three letters land on frame 2, the rest a frame later.
             const int d = quadro - (i < 3 ? 2 : 3);
             const double giro = (hash01(i, 3) < 0.5 ? -1 : 1) * (70 + 90 * hash01(i, 4));
-            double dy = 0, ang = 0, sx = 1, sy = 1;
-            switch (d) {
-            case -2: dy = -18; ang = giro * 2; break;   // still above, peeking in
-            case -1: dy = -8; ang = giro; break;       // falling, spinning
-            case 0: sx = 1.18; sy = 0.78; ang = giro * 0.08; break;  // hits the floor
-            case 1: dy = -4; ang = -giro * 0.06; break;              // bounces
-            default: dy = hash01(i, 5) < 0.5 ? 0 : -1; ang = (hash01(i, 6) - 0.5) * 10; break;  // settles, jaunty
-            }
-            if (d >= -2) {
-                // Spin about the letter's middle, squash against the floor.
+            const QPainterPath letra = caminho_letra(fonte, palavra[i]);
+            // The letter turned about its middle, squashed against the floor,
+            // then moved down as far as it must to lie wholly inside the frame.
+            const auto pousa = [&](double sobe, double ang, double sx, double sy) {
                 const double meia = fm.xHeight() / 2;
                 QTransform t;
-                t.translate(x + avanco / 2, base + dy);
+                t.translate(x + avanco / 2, base - sobe - meia * sy);
                 t.scale(sx, sy);
-                t.translate(0, -meia);
                 t.rotate(ang);
                 t.translate(-avanco / 2, meia);
-                const QPainterPath c = t.map(caminho_letra(fonte, palavra[i]));
-                if (d == -1) {  // speed lines above a falling letter
-                    p.setPen(QPen(QColor(120, 120, 120), 1));
-                    for (int k = -1; k <= 1; ++k)
-                        p.drawLine(QPointF(x + avanco / 2 + 3 * k, base + dy - 20), QPointF(x + avanco / 2 + 3 * k, base + dy - 14));
-                }
-                if (d == 0) {  // a puff of dust where it lands
+                QPainterPath c = t.map(letra);
+                const QRectF r = c.boundingRect();
+                c.translate(0, std::max(0.0, quadro_inteiro.top() - r.top()) - std::max(0.0, r.bottom() - quadro_inteiro.bottom()));
+                return c;
+            };
+            QPainterPath c;
+            if (d < 0) {
+                // Still falling: a fading trail of where it just was, instead of
+                // speed lines, so the motion reads as the letter's own blur.
+                for (double atras : {0.66, 0.33}) {
+                    const Pose a = no_ar(d - atras);
+                    QColor fantasma = cores[i];
+                    fantasma.setAlphaF(atras > 0.5 ? 0.18 : 0.35);
                     p.setPen(Qt::NoPen);
-                    p.setBrush(QColor(190, 175, 150, 140));
-                    p.drawEllipse(QPointF(x - 2, base - 1), 1.8, 1.3);
-                    p.drawEllipse(QPointF(x + avanco + 2, base - 1), 1.8, 1.3);
-                    p.drawEllipse(QPointF(x - 4, base - 3), 1.2, 1.0);
-                    p.drawEllipse(QPointF(x + avanco + 4, base - 3), 1.2, 1.0);
+                    p.setBrush(fantasma);
+                    p.drawPath(pousa(a.sobe, giro * a.giro, a.escala, a.escala));
                 }
-                p.setPen(QPen(cores[i].darker(220), 1.0));
-                QLinearGradient g(0, base - fm.ascent() + dy, 0, base + dy);
-                g.setColorAt(0, cores[i].lighter(150));
-                g.setColorAt(1, cores[i]);
-                p.setBrush(g);
-                p.drawPath(c);
+                const Pose a = no_ar(d);
+                c = pousa(a.sobe, giro * a.giro, a.escala, a.escala);
+            } else if (d == 0) {  // hits the floor
+                c = pousa(0, giro * 0.06, 1.15, 0.8);
+            } else if (d == 1) {  // bounces
+                c = pousa(3, -giro * 0.05, 1.0, 1.0);
+            } else {  // settles, jaunty
+                c = pousa(hash01(i, 5) < 0.5 ? 0 : 1, (hash01(i, 6) - 0.5) * 10, 1.0, 1.0);
             }
+            p.setPen(QPen(cores[i].darker(220), 1.0));
+            const QRectF r = c.boundingRect();
+            QLinearGradient g(0, r.top(), 0, r.bottom());
+            g.setColorAt(0, cores[i].lighter(150));
+            g.setColorAt(1, cores[i]);
+            p.setBrush(g);
+            p.drawPath(c);
             x += avanco + espaco;
         }
         p.end();

@@ -4,16 +4,20 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QString>
 
 // The flip overlay's transparent colour: the player keys out the colour of the
 // top-left pixel, so every frame starts with it and the card never uses it.
 inline const QColor cor_chave_ficha(0, 255, 0);
 
-QList<QImage> quadros_ficha();      // 57 x 70, a card turning over
+// 57 x 70, a card turning over; the card back is the SVG at `verso_svg`, the
+// game's own. Throws std::runtime_error when it cannot be read.
+QList<QImage> quadros_ficha(const QString &verso_svg);
 QList<QImage> quadros_quen417();    // 133 x 70, on black
 QList<QImage> quadros_tramboli();   // 133 x 29, on black
 
 // Frame periods. The flip's first four frames fit in its 150 ms timer.
 constexpr int us_quadro_ficha = 33333;
 constexpr int us_quadro_quen417 = 110000;
-constexpr int us_quadro_tramboli = 120000;
+// tramboli's five frames and tramboli.wav's knocks keep time together.
+constexpr int us_quadro_tramboli = 150000;

@@ -1,7 +1,7 @@
 // Writes the game's ten media files (three AVI animations, seven WAV cues)
 // into the directory given on the command line. Run by the build, so the
 // files beside the executable always come from these sources.
-// Usage: gera_midia OUTDIR
+// Usage: gera_midia OUTDIR VERSO.svg (the card back, which the flip starts from)
 #include "animacoes.h"
 #include "escritor_avi.h"
 #include "sintese_wav.h"
@@ -16,8 +16,8 @@
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gera_midia OUTDIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gera_midia OUTDIR VERSO.svg\n");
         return 2;
     }
     // Fonts need a GUI application; no display is needed to draw into images.
@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     const QDir saida(QString::fromLocal8Bit(argv[1]));
     const auto caminho = [&](const char *nome) { return saida.filePath(QString::fromLatin1(nome)); };
     try {
-        escreve_avi(caminho("ficha.avi"), quadros_ficha(), us_quadro_ficha);
+        escreve_avi(caminho("ficha.avi"), quadros_ficha(QString::fromLocal8Bit(argv[2])), us_quadro_ficha);
         escreve_avi(caminho("quen417peq.avi"), quadros_quen417(), us_quadro_quen417);
         escreve_avi(caminho("tramboli.avi"), quadros_tramboli(), us_quadro_tramboli);
 
