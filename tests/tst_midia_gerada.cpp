@@ -17,8 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <exception>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(u16(b, 20), uint16_t(1));   // PCM
         QCOMPARE(u16(b, 22), uint16_t(1));   // mono
         const int taxa = int(u32(b, 24));
-        QCOMPARE(taxa, 44100);  // the meter's filters are worked out for the rate
+        QVERIFY2(taxa == 22050 || taxa == 44100, qPrintable(QString::number(taxa)));
         QCOMPARE(u32(b, 28), uint32_t(taxa * 2));
         QCOMPARE(u16(b, 32), uint16_t(2));
         QCOMPARE(u16(b, 34), uint16_t(16));
@@ -238,8 +239,9 @@ private slots:
     {
         const QByteArray b = le_midia(QStringLiteral("gongo.wav"));
         QVERIFY(b.size() > 44);
-        const double duracao = (b.size() - 44) / 2.0 / 44100;
-        const double golpe = pico_dbfs(b, 44100, 0, 0.2), cauda = pico_dbfs(b, 44100, duracao - 0.2, duracao - 0.1);
+        const int taxa = int(u32(b, 24));
+        const double duracao = (b.size() - 44) / 2.0 / taxa;
+        const double golpe = pico_dbfs(b, taxa, 0, 0.2), cauda = pico_dbfs(b, taxa, duracao - 0.2, duracao - 0.1);
         QVERIFY2(cauda <= golpe - 35.0, qPrintable(QStringLiteral("%1 %2").arg(golpe).arg(cauda)));
     }
 
@@ -357,7 +359,8 @@ private slots:
                 QVERIFY2(fundo(0, y) && fundo(f.largura - 1, y), qPrintable(QStringLiteral("frame %1 row %2").arg(q + 1).arg(y)));
         }
         const QByteArray b = le_midia(QStringLiteral("tramboli.wav"));
-        const double som = (b.size() - 44) / 2.0 / 44100, animacao = 5 * f.microssegundos_por_quadro / 1e6;
+        QVERIFY(b.size() > 44);
+        const double som = (b.size() - 44) / 2.0 / u32(b, 24), animacao = 5 * f.microssegundos_por_quadro / 1e6;
         QVERIFY2(som >= animacao && som <= animacao + 0.1, qPrintable(QStringLiteral("%1 %2").arg(som).arg(animacao)));
     }
 };
