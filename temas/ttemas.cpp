@@ -102,13 +102,16 @@ Ttemas::Ttemas(QWidget *pai)
     tabMaster->setToolTip(QStringLiteral("To chose a theme let the tab visible and click the button."));
     tabMaster->setUsesScrollButtons(false);
 
+    // The hidden sheet is made but kept out of the tab widget, with no parent, until the
+    // code is accepted: a tab that is only hidden is still reached by the wheel, the
+    // arrow keys, Ctrl+Tab and accessibility actions, and is listed to assistive tools.
     for (const Aba &a : abas) {
         QWidget *folha = new QWidget;
         this->*a.folha = folha;
-        tabMaster->addTab(folha, QString::fromLatin1(a.legenda));
+        if (folha != tabquen417)
+            tabMaster->addTab(folha, QString::fromLatin1(a.legenda));
         monta_aba(folha, this->*a.titulo, QString::fromLatin1(a.cabecalho), a.x, a.y, a.base);
     }
-    tabMaster->setTabVisible(indice_quen417, false);
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
     liga(tabMaster, &QTabWidget::currentChanged, this,
@@ -134,6 +137,13 @@ Ttemas::Ttemas(QWidget *pai)
     btnfecha->setFocus();
 
     FormCreate();
+}
+
+Ttemas::~Ttemas()
+{
+    // Still out of the tab widget: nothing else owns it.
+    if (!tabquen417->parent())
+        delete tabquen417;
 }
 
 void Ttemas::FormCreate()
@@ -233,7 +243,9 @@ void Ttemas::btnfechaClick()
     const QString texto = senha->text();
     if (codigo_aceito(texto)) {
         toca_som("alarme.wav");
-        tabMaster->setTabVisible(indice_quen417, true);
+        if (tabMaster->indexOf(tabquen417) < 0)
+            tabMaster->insertTab(indice_quen417, tabquen417,
+                                 QString::fromLatin1(abas[indice_quen417].legenda));
         tabMaster->setCurrentWidget(tabquen417);
         senha->setEnabled(false);
         senha->setText(texto_aceito);

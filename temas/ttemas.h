@@ -24,9 +24,11 @@ class Ttemas : public QDialog
     Q_OBJECT
 public:
     explicit Ttemas(QWidget *pai = nullptr);
+    ~Ttemas() override;
 
     QTabWidget *tabMaster;
-    // Sheets in the order of their tabs; tabquen417 is index 1.
+    // Sheets in the order of their tabs. tabquen417 joins tabMaster, as index 1, only
+    // when the access code is accepted; until then it has no parent.
     QWidget *Tabdefault, *tabquen417, *tabletras, *tabcorforma, *tabpaises, *tabmisc1;
     Rotulo *lbldefault, *lblquen417, *lblAlfa, *lblcolor, *lblpaises, *lblmisc;
     // Face controls by slot, each named after its face (nullptr for slot 54).

@@ -8,15 +8,21 @@
 #include "temas/catalogo.h"
 #include "temas/ttemas.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <QWheelEvent>
 
 #include <functional>
 #include <optional>
@@ -64,6 +70,101 @@ class tst_temas : public QObject {
     }
 
     static QString nome_som() { return QFileInfo(som_atual()).fileName(); }
+
+    // The hidden sheet in the row of tabs, second; otherwise not in the tab widget at all.
+    static bool revelada()
+    {
+        const int i = temas->tabMaster->indexOf(temas->tabquen417);
+        if (i < 0)
+            return false;
+        return i == 1 && temas->tabMaster->tabText(1) == QLatin1String("Quen417");
+    }
+
+    // Whether w is the hidden sheet or lies inside it.
+    static bool da_aba_oculta(const QObject *o)
+    {
+        for (; o; o = o->parent())
+            if (o == temas->tabquen417)
+                return true;
+        return false;
+    }
+
+    // Every accessible node under the picker, depth first.
+    static void percorre(QAccessibleInterface *no, const std::function<void(QAccessibleInterface *)> &f,
+                         int profundidade = 0)
+    {
+        if (!no || !no->isValid() || profundidade > 20)
+            return;
+        f(no);
+        for (int i = 0; i < no->childCount(); ++i)
+            percorre(no->child(i), f, profundidade + 1);
+    }
+
+    // Whether the accessibility tree holds the hidden tab or anything of its sheet.
+    static bool listada()
+    {
+        bool achou = false;
+        percorre(QAccessible::queryAccessibleInterface(temas), [&](QAccessibleInterface *no) {
+            achou |= no->text(QAccessible::Name) == QLatin1String("Quen417") || da_aba_oculta(no->object());
+        });
+        return achou;
+    }
+
+    // One kind of input, played exhaustively over the tab row from every tab the player sees.
+    static void entrada(const QString &tipo)
+    {
+        QTabBar *barra = temas->tabMaster->tabBar();
+        QList<QWidget *> vistas;
+        for (int i = 0; i < temas->tabMaster->count(); ++i)
+            if (temas->tabMaster->isTabVisible(i))
+                vistas << temas->tabMaster->widget(i);
+        const auto de_cada_aba = [&](const std::function<void()> &passo) {
+            for (QWidget *inicio : vistas) {
+                temas->tabMaster->setCurrentWidget(inicio);
+                for (int k = 0; k < 8; ++k)
+                    passo();
+            }
+        };
+        if (tipo == QLatin1String("click")) {
+            for (int x = 0; x < barra->width(); ++x)
+                QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(x, barra->height() / 2));
+        } else if (tipo == QLatin1String("wheel")) {
+            for (int passo : {120, -120}) {
+                de_cada_aba([&] {
+                    const QPointF p(barra->width() / 2.0, barra->height() / 2.0);
+                    QWheelEvent roda(p, barra->mapToGlobal(p), QPoint(), QPoint(0, passo), Qt::NoButton,
+                                     Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(barra, &roda);
+                });
+            }
+        } else if (tipo == QLatin1String("arrow keys")) {
+            barra->setFocus();
+            for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End})
+                de_cada_aba([&] { QTest::keyClick(barra, k); });
+        } else if (tipo == QLatin1String("ctrl+tab")) {
+            for (Qt::Key k : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_PageDown, Qt::Key_PageUp}) {
+                for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                Qt::ControlModifier | Qt::ShiftModifier}) {
+                    de_cada_aba([&] { QTest::keyClick(temas->tabMaster, k, m); });
+                    de_cada_aba([&] { QTest::keyClick(barra, k, m); });
+                }
+            }
+        } else if (tipo == QLatin1String("accessibility")) {
+            // Every action of every node (pressing the button closes the window: it is shown
+            // again).
+            QList<QAccessibleInterface *> nos;
+            percorre(QAccessible::queryAccessibleInterface(temas), [&](QAccessibleInterface *no) { nos << no; });
+            for (QAccessibleInterface *no : nos) {
+                if (QAccessibleActionInterface *acoes = no->actionInterface()) {
+                    for (const QString &acao : acoes->actionNames()) {
+                        acoes->doAction(acao);
+                        if (!temas->isVisible())
+                            temas->show();
+                    }
+                }
+            }
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -167,9 +268,11 @@ private slots:
         QFETCH(QString, nome);
         QFETCH(int, aba);
         QFETCH(QPoint, posicao);
-        const Figura *f = temas->findChild<Figura *>(nome);
+        const QWidget *folhas[] = {temas->Tabdefault, temas->tabquen417, temas->tabletras,
+                                   temas->tabcorforma, temas->tabpaises, temas->tabmisc1};
+        const Figura *f = folhas[aba]->findChild<Figura *>(nome);
         QVERIFY(f);
-        QCOMPARE(f->parentWidget(), temas->tabMaster->widget(aba));
+        QCOMPARE(f->parentWidget(), folhas[aba]);
         QCOMPARE(f->pos(), posicao);
         QCOMPARE(f->size(), imagens::tamanho_natural(nome));
     }
@@ -179,6 +282,9 @@ private slots:
     void cada_aba_mostra_suas_faces()
     {
         temas->show();
+        digita(QStringLiteral("TulipaXV"));
+        clica_fecha();
+        QCOMPARE(temas->tabMaster->count(), 6);
         for (int i = 0; i < temas->tabMaster->count(); ++i) {
             QWidget *folha = temas->tabMaster->widget(i);
             temas->tabMaster->setCurrentWidget(folha);
@@ -202,8 +308,9 @@ private slots:
     {
         tema = tema_cores;
         QCOMPARE(temas->tabMaster->currentWidget(), temas->Tabdefault);
-        QVERIFY(!temas->tabMaster->isTabVisible(1));
-        QCOMPARE(temas->tabMaster->widget(1), temas->tabquen417);
+        QVERIFY(!revelada());
+        QCOMPARE(temas->tabMaster->count(), 5);
+        QVERIFY(!temas->tabquen417->parent());
         bool desenhada = false;
         QVERIFY(!abre_e([&] {
             desenhada = !temas->faces[tema_padrao]->figura().isNull();
@@ -237,7 +344,7 @@ private slots:
         QCOMPARE(tema, tema_cores);
         QCOMPARE(temas->senha->text(), texto);
         QVERIFY(temas->senha->isEnabled());
-        QVERIFY(!temas->tabMaster->isTabVisible(1));
+        QVERIFY(!revelada());
         QVERIFY(nome_som().isEmpty());
     }
 
@@ -251,9 +358,9 @@ private slots:
         }));
         QCOMPARE(nome_som(), QStringLiteral("alarme.wav"));
         QCOMPARE(tema, tema_paises);
-        QVERIFY(temas->tabMaster->isTabVisible(1));
+        QVERIFY(revelada());
         QCOMPARE(temas->tabMaster->currentIndex(), 1);
-        QCOMPARE(temas->tabMaster->tabText(1), QStringLiteral("Quen417"));
+        QCOMPARE(temas->tabMaster->count(), 6);
         QVERIFY(!temas->senha->isEnabled());
         QCOMPARE(temas->senha->text(), QStringLiteral("ya"));
 
@@ -268,13 +375,55 @@ private slots:
 
         // Every later opening keeps the hidden tab and the field; other tabs work as before.
         QVERIFY(!abre_e([&] {
-            QVERIFY(temas->tabMaster->isTabVisible(1));
+            QVERIFY(revelada());
             QVERIFY(!temas->senha->isEnabled());
             QCOMPARE(temas->senha->text(), QStringLiteral("ya"));
             temas->tabMaster->setCurrentWidget(temas->tabletras);
             clica_fecha();
         }));
         QCOMPARE(tema, tema_letras);
+    }
+
+    // Until the code is accepted no input shows the hidden sheet, and the accessibility
+    // tree does not list it; once accepted, the same inputs reach it.
+    void aba_oculta_fora_de_alcance_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        for (const char *t : {"click", "wheel", "arrow keys", "ctrl+tab", "accessibility"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void aba_oculta_fora_de_alcance()
+    {
+        QFETCH(QString, tipo);
+        tema = tema_misc1;
+        temas->show();
+        QVERIFY(QTest::qWaitForWindowExposed(temas));
+        bool alcancada = false;
+        const auto vigia = connect(temas->tabMaster, &QTabWidget::currentChanged, this, [&] {
+            alcancada |= temas->tabMaster->currentWidget() == temas->tabquen417;
+        });
+
+        entrada(tipo);
+        QVERIFY(!alcancada);
+        QVERIFY(!temas->tabquen417->isVisible());
+        QVERIFY2(!listada(), "the accessibility tree lists the hidden sheet");
+        // The button still chooses a theme the player could see.
+        temas->show();
+        clica_fecha();
+        QVERIFY(tema != tema_quen417);
+
+        // Revealed, the same input does reach it: the input above was no empty gesture.
+        temas->show();
+        digita(QStringLiteral("TulipaXV"));
+        clica_fecha();
+        QVERIFY(temas->isVisible());
+        temas->tabMaster->setCurrentWidget(temas->Tabdefault);
+        alcancada = false;
+        entrada(tipo);
+        QVERIFY(alcancada);
+        QVERIFY(listada());
+        disconnect(vigia);
+        temas->close();
     }
 
     void caixa_de_fechar_mantem_tema_e_aba()
@@ -330,7 +479,7 @@ private slots:
             clica_fecha();
         });
         QCOMPARE(aberta, aceito);
-        QCOMPARE(temas->tabMaster->isTabVisible(1), aceito);
+        QCOMPARE(revelada(), aceito);
         QCOMPARE(tema, aceito ? tema_misc1 : tema_padrao);
     }
 };
