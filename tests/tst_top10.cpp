@@ -646,14 +646,31 @@ void tst_top10::nova_exibicao_com_vitoria_nao_recarrega()
 void tst_top10::clique_no_fundo_fecha_a_tabela()
 {
     escreve_recordes(tabelas_escalonadas());
+    // A click where the player points: it goes to whatever lies on top there.
+    const auto clica_em = [this](QPoint p) {
+        QWidget *alvo = janela->childAt(p);
+        QVERIFY(alvo);
+        QTest::mouseClick(alvo, Qt::LeftButton, {}, alvo->mapFrom(janela.get(), p));
+    };
     bool visivel_no_clique = false;
+    QStringList fechou_em;
     bool guarda = false;
     QTimer::singleShot(0, janela.get(), [&] {
         visivel_no_clique = janela->isVisible();
-        // Escape is no way out; a click on the picture is.
+        // Escape is no way out; neither is a click on a name or a number.
         QTest::keyClick(janela.get(), Qt::Key_Escape);
+        if (!janela->isVisible())
+            fechou_em << QStringLiteral("Escape");
+        for (int n : {1, 15, 27, 33, 60}) {
+            if (!janela->isVisible())
+                break;
+            clica_em(janela->Label[std::size_t(n - 1)]->geometry().center());
+            if (!janela->isVisible())
+                fechou_em << QStringLiteral("Label%1").arg(n);
+        }
+        // A click on the picture closes it.
         if (janela->isVisible())
-            QTest::mouseClick(janela->Image1, Qt::LeftButton, {}, QPoint(740, 340));
+            clica_em(QPoint(740, 340));
     });
     QTimer::singleShot(5000, janela.get(), [&] {
         guarda = true;
@@ -661,15 +678,10 @@ void tst_top10::clique_no_fundo_fecha_a_tabela()
     });
     janela->exec();
     QVERIFY(visivel_no_clique);
+    QVERIFY2(fechou_em.isEmpty(), qPrintable(fechou_em.join(' ')));
     QVERIFY(!guarda);
     QVERIFY(!janela->isVisible());
     QCOMPARE(rotulo(1), QStringLiteral("bbbbbbbbbbbbbbbb"));
-
-    // The labels take no clicks: a click on a name or a number reaches the picture too.
-    for (int n : {1, 15, 60}) {
-        const Rotulo *l = janela->Label[std::size_t(n - 1)];
-        QCOMPARE(janela->childAt(l->geometry().center()), janela->Image1);
-    }
 }
 
 QTEST_MAIN(tst_top10)

@@ -76,8 +76,8 @@ void TfrmTop10::cria_tabelas()
             auto *rotulo = new Rotulo(this);
             rotulo->setObjectName(QStringLiteral("Label%1").arg(10 * c + r + 1));
             rotulo->define_transparente(true);
-            // A click anywhere on the table, names included, reaches the picture.
-            rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // A label takes its own clicks and does nothing with them: only the picture
+            // around the scores closes the table.
             rotulo->define_cor(cor_texto);
             rotulo->setFont(colunas[c].nomes ? fonte_nome : fonte_numero);
             rotulo->move(colunas[c].esquerda, colunas[c].topo + passo_linha * r);
