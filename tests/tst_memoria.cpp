@@ -445,6 +445,8 @@ void tst_memoria::cliques_durante_animacoes_data()
     QTest::newRow("card after a miss") << "ace" << QList<int>{} << "e";
     QTest::newRow("turn-back over a turn-back") << "acebd" << QList<int>{} << "d";
     QTest::newRow("waiting card, then its pair") << "acab" << QList<int>{0} << "";
+    QTest::newRow("waiting card, then another card") << "acae" << QList<int>{} << "ae";
+    QTest::newRow("waiting card, another card, a new attempt") << "acaeb" << QList<int>{} << "b";
     QTest::newRow("second card again while it flips") << "acc" << QList<int>{} << "ac";
 }
 
