@@ -1,15 +1,18 @@
 // Child of tst_gravacao_segura: saves two records into DIR/top10.dat, one after the other, until
-// it is killed. Usage: grava_sem_parar DIR (DIR/a.dat and DIR/b.dat hold the two records).
+// it is killed. Usage: grava_sem_parar DIR [nomeado] (DIR/a.dat and DIR/b.dat hold the two
+// records; "nomeado" makes every save use a named temporary file).
 #include "top10/recordes.h"
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2)
+    if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "nomeado") == 0))
         return 2;
+    grava_com_arquivo_anonimo = argc == 2;
     const std::string dir = argv[1];
     try {
         TRecordes a, b;

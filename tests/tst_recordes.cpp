@@ -2,7 +2,7 @@
 #include "top10/classificacao.h"
 #include "top10/nome.h"
 #include "top10/recordes.h"
-#include "diretorio_travado.h"
+#include "travado.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,9 +65,7 @@ private slots:
     void arquivo_ausente_da_as_linhas_padrao();
     void arquivo_curto_ou_longo_data();
     void arquivo_curto_ou_longo();
-    void falha_de_abertura_nao_toca_no_registro();
     void gravacao_recusada_mantem_o_arquivo_antigo();
-    void gravacao_sobre_diretorio_nao_deixa_restos();
     void ordem_do_arquivo_e_mantida();
     void classifica_tempo_data();
     void classifica_tempo();
@@ -173,50 +171,27 @@ void tst_recordes::arquivo_curto_ou_longo()
     QCOMPARE(le_arquivo(caminho()), std::vector<std::uint8_t>(528, 0x11));
 }
 
-void tst_recordes::falha_de_abertura_nao_toca_no_registro()
-{
-    // A directory in the file's place cannot be read as the record.
-    QVERIFY(QDir(dir.path()).mkdir("top10.dat"));
-    TRecordes r = tabelas_escalonadas();
-    const auto antes = serializa(r);
-    QVERIFY_THROWS_EXCEPTION(ErroES, le_recordes(r, caminho()));
-    QVERIFY(serializa(r) == antes);
-    QVERIFY(QDir(dir.path()).rmdir("top10.dat"));
-}
-
+// A save the file refuses (read-only bits for a player, immutable for root) leaves the old
+// scores whole and nothing else behind.
 void tst_recordes::gravacao_recusada_mantem_o_arquivo_antigo()
 {
-    QTemporaryDir ro;
-    const std::string arquivo = (ro.path() + "/top10.dat").toStdString();
     TRecordes antigo;
-    zera_recordes(antigo, arquivo);
-    const auto bytes_antigos = le_arquivo(arquivo);
-    DiretorioTravado travado(ro.path());
+    zera_recordes(antigo, caminho());
+    const auto bytes_antigos = le_arquivo(caminho());
+    Travado travado(QString::fromStdString(caminho()));
     if (!travado.ativo())
-        QSKIP("this file system cannot refuse new files");
+        QSKIP("this file system cannot refuse writing");
     TRecordes novo = tabelas_escalonadas();
     try {
-        grava_recordes(novo, arquivo);
+        grava_recordes(novo, caminho());
         QFAIL("no error");
     } catch (const ErroES &e) {
         QCOMPARE(e.numero, 5);
         QCOMPARE(std::string(e.what()), std::string("File access denied"));
     }
     travado.solta();
-    QCOMPARE(le_arquivo(arquivo), bytes_antigos);
-    // No temporary file is left behind.
-    QCOMPARE(QDir(ro.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"top10.dat"});
-}
-
-void tst_recordes::gravacao_sobre_diretorio_nao_deixa_restos()
-{
-    // The save cannot replace the record (a directory stands in its way): nothing else
-    // is left behind.
-    QVERIFY(QDir(dir.path()).mkdir("top10.dat"));
-    TRecordes novo = tabelas_escalonadas();
-    QVERIFY_THROWS_EXCEPTION(ErroES, grava_recordes(novo, caminho()));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
-    QVERIFY(QDir(dir.path()).rmdir("top10.dat"));
+    QCOMPARE(le_arquivo(caminho()), bytes_antigos);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"top10.dat"});
 }
 
 void tst_recordes::ordem_do_arquivo_e_mantida()

@@ -5,17 +5,20 @@
 #include "plataforma/figura.h"
 #include "plataforma/painel.h"
 #include "plataforma/rotulo.h"
+#include "memo/tempo.h"
+#include "top10/nome.h"
 #include "top10/tfrmtop10.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include "diretorio_travado.h"
+#include "travado.h"
 
 using Bytes = std::vector<std::uint8_t>;
 Q_DECLARE_METATYPE(Bytes)
@@ -116,6 +119,9 @@ private slots:
     void gravacao_que_falha_mantem_o_painel();
     void nova_exibicao_com_vitoria_nao_recarrega();
     void clique_no_fundo_fecha_a_tabela();
+    void outro_jogo_gravou_antes_do_fechar_data();
+    void outro_jogo_gravou_antes_do_fechar();
+    void fechar_espera_a_vez_de_outro_jogo();
 };
 
 void tst_top10::initTestCase()
@@ -592,10 +598,10 @@ void tst_top10::gravacao_que_falha_mantem_o_painel()
     exibindo_vitoria = true;
     janela->show();
     janela->edname->setText(QStringLiteral("Rita"));
-    // A directory that takes no new file: the save fails, for root too.
-    auto travado = std::make_unique<DiretorioTravado>(dir.path());
+    // A file that refuses writing (immutable for root): the save fails.
+    auto travado = std::make_unique<Travado>(QStringLiteral("top10.dat"));
     if (!travado->ativo())
-        QSKIP("this file system cannot refuse new files");
+        QSKIP("this file system cannot refuse writing");
     QTest::mouseClick(janela->btnclose, Qt::LeftButton);
     QCOMPARE(mensagens.size(), 1);
     QCOMPARE(mensagens[0], QStringLiteral("File access denied"));
@@ -682,6 +688,84 @@ void tst_top10::clique_no_fundo_fecha_a_tabela()
     QVERIFY(!guarda);
     QVERIFY(!janela->isVisible());
     QCOMPARE(rotulo(1), QStringLiteral("bbbbbbbbbbbbbbbb"));
+}
+
+void tst_top10::outro_jogo_gravou_antes_do_fechar_data()
+{
+    QTest::addColumn<QString>("outro");
+    QTest::newRow("nobody else saved") << "";
+    QTest::newRow("another game saved above ours") << "above";
+    QTest::newRow("another game saved below ours") << "below";
+    QTest::newRow("another game's rows leave ours out") << "full";
+    // One game alone: a reset of its own in between is no other game's save.
+    QTest::newRow("this game's reset in between") << "reset";
+}
+
+// Two games in one folder: this one ranked 30 attempts in 5:00 (fastest row 5, fewest row 3);
+// before its Close, another game saved its own result. Close ranks this result again into what
+// is on disk by the same rules, so neither result is lost.
+void tst_top10::outro_jogo_gravou_antes_do_fechar()
+{
+    QFETCH(QString, outro);
+    const TRecordes fixture = tabelas_escalonadas();
+    escreve_recordes(fixture);
+    janela->insere_recorde(30, 500);
+    QCOMPARE(janela->posicoes().pos_rapido, 5);
+    QCOMPARE(janela->posicoes().pos_pares, 3);
+
+    TRecordes esperado = fixture;
+    if (outro == "above" || outro == "below") {
+        const Classificacao c = outro == "above" ? classifica(esperado, 15, 150) : classifica(esperado, 85, 850);
+        guarda_nome(esperado, c, ::pega_nome("Bia"));
+        escreve_recordes(esperado);
+    } else if (outro == "full") {
+        for (std::size_t i = 1; i <= 10; ++i)
+            esperado.tempo_rapido[i] = esperado.pares_pares[i] = std::int32_t(i);
+        escreve_recordes(esperado);
+    } else if (outro == "reset") {
+        janela->zera_recordes();
+        preenche_padrao(esperado);
+    }
+    if (outro == "reset")
+        guarda_nome(esperado, {5, 3}, ::pega_nome("Ana"));   // the rows ranked before the reset
+    else if (outro != "full")
+        guarda_nome(esperado, classifica(esperado, 30, 500), ::pega_nome("Ana"));
+
+    exibindo_vitoria = true;
+    janela->show();
+    janela->edname->setText(QStringLiteral("Ana"));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QVERIFY(mensagens.isEmpty());
+    const BytesRecordes b = serializa(esperado);
+    QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(rotulo(11), QString::fromStdString(texto_tempo(esperado.tempo_rapido[1])));
+}
+
+// Close waits its turn behind another game's save; when that never ends it reports access
+// denied and stays on the result panel, and goes through once the other lets go.
+void tst_top10::fechar_espera_a_vez_de_outro_jogo()
+{
+    escreve_recordes(tabelas_escalonadas());
+    const Bytes antes = le_arquivo("top10.dat");
+    janela->insere_recorde(30, 500);
+    exibindo_vitoria = true;
+    janela->show();
+    janela->edname->setText(QStringLiteral("Rita"));
+    QProcess outro;
+    outro.start("flock", {"--exclusive", dir.path(), "sh", "-c", "echo pronto; read fim"});
+    QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QCOMPARE(mensagens, QStringList{QStringLiteral("File access denied")});
+    QCOMPARE(le_arquivo("top10.dat"), antes);
+    QVERIFY(!janela->plmessage->isHidden());
+    outro.closeWriteChannel();
+    QVERIFY(outro.waitForFinished(10000));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(rotulo(5), QStringLiteral(" Rita"));
+    QCOMPARE(rotulo(33), QStringLiteral(" Rita"));
 }
 
 QTEST_MAIN(tst_top10)

@@ -79,3 +79,21 @@ void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_n
     if (c.pos_rapido != fora_do_top10)
         copia_ate_nul(r.nomes_rapido[c.pos_rapido], nome_novo);
 }
+
+void guarda_resultado(TRecordes &r, BytesRecordes &conhecido, Classificacao &c, std::int32_t pares,
+                      std::int32_t tempo, const NomeRecorde &nome_novo, const std::string &caminho)
+{
+    const TravaRecordes trava(caminho);
+    TRecordes no_disco = r;
+    le_recordes(no_disco, caminho);
+    const BytesRecordes agora = serializa(no_disco);
+    if (agora != conhecido) {
+        // Another game saved in between: its rows stay, and this result takes its place among them.
+        r = no_disco;
+        conhecido = agora;
+        c = classifica(r, pares, tempo);
+    }
+    guarda_nome(r, c, nome_novo);
+    grava_recordes(r, caminho);
+    conhecido = serializa(r);
+}

@@ -33,3 +33,13 @@ PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2
 // The typed name stored at the rows the game entered: fewest attempts first, then fastest.
 // Copies up to and including the first NUL; the bytes behind it stay.
 void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_novo);
+
+// Close on a one-player result, under the folder's lock: loads the file again and, if another
+// game saved since `conhecido` (the bytes this game last loaded or saved), ranks this game's
+// result (`pares`, `tempo`) again into what is on disk now, by the same rules, and `c` takes
+// the rows it now has. Then stores the name at those rows and saves. Alone in its folder a game
+// finds the file as it left it, and its ranked tables are saved as they are. On success
+// `conhecido` holds the bytes saved. An error of the load or the save propagates.
+void guarda_resultado(TRecordes &r, BytesRecordes &conhecido, Classificacao &c, std::int32_t pares,
+                      std::int32_t tempo, const NomeRecorde &nome_novo,
+                      const std::string &caminho = arquivo_recordes);

@@ -145,6 +145,7 @@ void TfrmTop10::mostra_recordes()
     liga_rotulos();
     // A failed load ends here, before any label changes.
     le_recordes(recordes);
+    m_conhecido = serializa(recordes);
     for (std::size_t r = 1; r <= 10; ++r) {
         rotulos[r]->define_texto(texto(texto_nome(recordes.nomes_rapido[r])));
         rotulos[10 + r]->define_texto(texto(texto_tempo(recordes.tempo_rapido[r])));
@@ -159,6 +160,9 @@ void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
 {
     m_posicoes = Classificacao{};
     le_recordes(recordes);   // an error goes up to the end-of-game handler
+    m_conhecido = serializa(recordes);
+    m_pares = pares;
+    m_tempo = tempo;
     plmessage->show();
     define_tamanho_externo({largura_resultado, 300});
     if (!estado.modo_arcade) {
@@ -183,6 +187,7 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
 void TfrmTop10::zera_recordes()
 {
     ::zera_recordes(recordes);
+    m_conhecido = serializa(recordes);
 }
 
 void TfrmTop10::pega_nome()
@@ -208,9 +213,9 @@ void TfrmTop10::btncloseClick()
         close();
         return;
     }
-    guarda_nome(recordes, m_posicoes, nome_novo);
-    // A failed save leaves the window on the result panel, so Close can be tried again.
-    grava_recordes(recordes);
+    // Stores the name and saves, taking in what another game saved meanwhile. A failed save
+    // leaves the window on the result panel, so Close can be tried again.
+    guarda_resultado(recordes, m_conhecido, m_posicoes, m_pares, m_tempo, nome_novo);
     plmessage->hide();
     define_tamanho_externo(externo_tabelas);
     mostra_recordes();

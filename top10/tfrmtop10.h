@@ -77,6 +77,10 @@ private:
     const EstadoJogo &estado;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
     Classificacao m_posicoes;
+    // The last ranked game, ranked again at Close if another game saved meanwhile.
+    std::int32_t m_pares = 0, m_tempo = 0;
+    // The file's bytes as this window last loaded or saved them.
+    BytesRecordes m_conhecido{};
     NomeRecorde nome_novo{};
     QSize m_externo;      // invalid until a layout asks for an outer size
     QSize m_margens;      // frame size around the client area, once a window manager has told it
