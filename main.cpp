@@ -1,6 +1,8 @@
 // Twinfold 2: the application, its four windows and the message loop.
 #include "memo/tmemoria.h"
 #include "plataforma/aplicacao.h"
+#include "plataforma/escala.h"
+#include "plataforma/tela.h"
 #include "plataforma/texto_pronto.h"
 
 #include <QGuiApplication>
@@ -13,7 +15,12 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
 
+    // Without a display the game says so in one line instead of Qt's abort.
+    if (!tela::prepara())
+        return 1;
     Aplicacao app(argc, argv);
+    // Before any window: the client fills the screen as far as it can.
+    escala::aplica(QGuiApplication::primaryScreen(), QSize(Tmemoria::largura_cliente, Tmemoria::altura_cliente));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinfold.Twinfold"));
 
     // Reading the fonts costs more than building the main window: its first frame shows

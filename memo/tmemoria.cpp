@@ -115,6 +115,10 @@ Tmemoria::Tmemoria(QWidget *pai)
     setFont(fonte_janela(11));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(largura_cliente, altura_cliente);
+    // Every control sits on the client area; a maximised window centres it.
+    cliente = new QWidget(this);
+    cliente->setObjectName(QStringLiteral("cliente"));
+    cliente->setFixedSize(largura_cliente, altura_cliente);
 
     monta_ferramentas();
     monta_placares();
@@ -153,7 +157,7 @@ QPixmap Tmemoria::figura(const QString &nome, QSize tamanho) const
 void Tmemoria::monta_ferramentas()
 {
     for (const FiguraJanela &d : figuras_janela) {
-        auto *f = new Figura(this);
+        auto *f = new Figura(cliente);
         this->*d.membro = f;
         f->setObjectName(QString::fromLatin1(d.nome));
         f->move(d.esquerda, d.topo);
@@ -187,7 +191,7 @@ void Tmemoria::monta_placares()
         {&Tmemoria::placar2outempo, "placar2outempo", 698, 537, "0:00"},
     };
     for (const auto &d : rotulos) {
-        auto *r = new Rotulo(this);
+        auto *r = new Rotulo(cliente);
         this->*d.membro = r;
         r->setObjectName(QString::fromLatin1(d.nome));
         r->setFont(fonte);
@@ -199,7 +203,7 @@ void Tmemoria::monta_placares()
 
 void Tmemoria::monta_tabuleiro()
 {
-    fundo = new Painel(this);
+    fundo = new Painel(cliente);
     fundo->setObjectName(QStringLiteral("fundo"));
     fundo->setGeometry(33, 80, 737, 449);
     fundo->define_cor(amarelo_claro);
@@ -518,8 +522,20 @@ TfrmTop10 &Tmemoria::janela_top10()
 void Tmemoria::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange)
-        ajusta_tamanho_janela();
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates antes = static_cast<QWindowStateChangeEvent *>(e)->oldState();
+    ajusta_tamanho_janela();
+    // Restored from maximised: centred on the screen with its frame on it, not where the
+    // window manager kept the maximised window's corner.
+    if ((antes & Qt::WindowMaximized) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        QTimer::singleShot(0, this, [this] { centra_na_tela(); });
+}
+
+void Tmemoria::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    cliente->move(std::max(0, (width() - cliente->width()) / 2), std::max(0, (height() - cliente->height()) / 2));
 }
 
 void Tmemoria::mostra_maximizada()
@@ -531,9 +547,22 @@ void Tmemoria::mostra_maximizada()
     show();
 }
 
+void Tmemoria::centra_na_tela()
+{
+    const QScreen *tela = screen();
+    if (!tela || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // The frame's size once a window manager has given it one; none before.
+    const QSize moldura = frameGeometry().size() - geometry().size();
+    QRect r(QPoint(), QSize(largura_cliente, altura_cliente) + moldura);
+    r.moveCenter(tela->availableGeometry().center());
+    r.moveTop(std::max(r.top(), tela->availableGeometry().top()));
+    move(r.topLeft());  // the frame's corner
+}
+
 void Tmemoria::ajusta_tamanho_janela()
 {
-    // Maximised, the window fills the screen and the area past the board stays grey;
+    // Maximised, the window fills the screen and the area round the client stays grey;
     // otherwise it keeps the client size and the player cannot resize it.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         setMinimumSize(largura_cliente, altura_cliente);

@@ -37,6 +37,10 @@ public:
 
     Jogo jogo;
 
+    // The client area (largura_cliente x altura_cliente) that holds every control below:
+    // at the window's top-left when restored, centred when the window is maximised.
+    QWidget *cliente = nullptr;
+
     // Tool images (window coordinates).
     Figura *btnnovo = nullptr;
     Figura *btnarcade = nullptr;
@@ -124,6 +128,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void monta_ferramentas();
@@ -134,6 +139,7 @@ private:
     QPixmap face(int celula) const;
     void coloca(Animacao *a, int celula);
     void ajusta_tamanho_janela();
+    void centra_na_tela();
     void depois_do_primeiro_quadro();
 
     // Cells the rules took off the board (a match); a flip ended early must not

@@ -25,7 +25,8 @@ struct Animacao::Filme
     QList<QImage> imagens;
     int intervalo_ms = 1;
     QRgb cor_fundo = 0;         // the first frame's top-left colour
-    QList<QPixmap> pixmaps[2];  // [transparent], each made when first drawn
+    // As drawn, by transparency and device pixel ratio, each set made when first drawn.
+    QHash<QPair<bool, qreal>, QList<QPixmap>> pixmaps;
 };
 
 namespace {
@@ -112,26 +113,32 @@ QImage Animacao::imagem_atual() const
 }
 
 // The frames as this player draws them, shared with the other players of the file; made
-// the first time they are drawn (the card overlays stay hidden through start-up).
+// the first time they are drawn (the card overlays stay hidden through start-up). Past a
+// ratio of 1 they are scaled smoothly to the screen's pixels, never pixel-doubled.
 const QList<QPixmap> &Animacao::pixmaps() const
 {
-    QList<QPixmap> &feitos = m_filme->pixmaps[m_transparente ? 1 : 0];
-    if (feitos.isEmpty()) {
-        for (const QImage &img : std::as_const(m_filme->imagens)) {
-            if (!m_transparente) {
-                feitos.append(QPixmap::fromImage(img));
-                continue;
-            }
-            // Drawn as the screen wants it (premultiplied), the key colour made clear.
-            QImage com_alfa = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal dpr = devicePixelRatioF();
+    QList<QPixmap> &feitos = m_filme->pixmaps[qMakePair(m_transparente, dpr)];
+    if (!feitos.isEmpty())
+        return feitos;
+    for (const QImage &img : std::as_const(m_filme->imagens)) {
+        // Drawn as the screen wants it (premultiplied), the key colour made clear before
+        // any scaling, so the edges blend into the panel and not into the key.
+        QImage pronta = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (m_transparente) {
             const QRgb chave = qPremultiply(m_filme->cor_fundo);
-            uchar *bits = com_alfa.bits();
-            for (int y = 0; y < com_alfa.height(); ++y) {
-                auto *linha = reinterpret_cast<QRgb *>(bits + qsizetype(y) * com_alfa.bytesPerLine());
-                std::replace(linha, linha + com_alfa.width(), chave, QRgb(0));
+            uchar *bits = pronta.bits();
+            for (int y = 0; y < pronta.height(); ++y) {
+                auto *linha = reinterpret_cast<QRgb *>(bits + qsizetype(y) * pronta.bytesPerLine());
+                std::replace(linha, linha + pronta.width(), chave, QRgb(0));
             }
-            feitos.append(QPixmap::fromImage(std::move(com_alfa), Qt::NoOpaqueDetection));
         }
+        if (dpr != 1.0) {
+            pronta = pronta.scaled(qRound(img.width() * dpr), qRound(img.height() * dpr),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            pronta.setDevicePixelRatio(dpr);
+        }
+        feitos.append(QPixmap::fromImage(std::move(pronta), Qt::NoOpaqueDetection));
     }
     return feitos;
 }
@@ -183,7 +190,8 @@ void Animacao::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     const QPixmap &px = pixmaps().at(m_quadro);
-    const QRect alvo(QPoint((width() - px.width()) / 2, (height() - px.height()) / 2), px.size());
+    const QSize tamanho = m_filme->imagens.at(m_quadro).size();
+    const QRect alvo(QPoint((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho);
     if (!m_transparente && alvo != rect())
         p.fillRect(rect(), palette().color(QPalette::Window));
     p.drawPixmap(alvo.topLeft(), px);

@@ -104,15 +104,19 @@ QString caminho_pre(const QString &nome, QSize logico, int d)
         .arg(pasta_pre(nome, d), nome).arg(logico.width()).arg(logico.height()).arg(d);
 }
 
+// The pre-rendered file at ratio d (1 or 2) for this size, or empty when there is none.
+QString pre_em(const QString &nome, QSize logico, int d)
+{
+    const QString arq = caminho_pre(nome, logico == tamanho_natural(nome) ? QSize() : logico, d);
+    return QResource(arq).isValid() ? arq : QString();
+}
+
 // The pre-rendered file for this request, or empty when there is none: only
 // ratios 1 and 2 are pre-rendered.
 QString pre_para(const QString &nome, QSize logico, qreal dpr)
 {
     const int d = dpr == 1.0 ? 1 : dpr == 2.0 ? 2 : 0;
-    if (d == 0)
-        return {};
-    const QString arq = caminho_pre(nome, logico == tamanho_natural(nome) ? QSize() : logico, d);
-    return QResource(arq).isValid() ? arq : QString();
+    return d == 0 ? QString() : pre_em(nome, logico, d);
 }
 
 // The resource's bytes: unpacked with one decompression context kept for the whole run
@@ -311,6 +315,14 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
     QImage img;
     if (const QString pre = pre_para(nome, logico, dpr); !pre.isEmpty()) {
         img = le_pre(pre, pixels);  // null when stale or damaged: the SVG draws instead
+    } else if (dpr > 1 && dpr < 2) {
+        // Between the two ratios the build made, the larger one scaled down smoothly is
+        // as sharp as drawing the SVG and costs far less.
+        if (const QString pre2 = pre_em(nome, logico, 2); !pre2.isEmpty()) {
+            const QImage grande = le_pre(pre2, tamanho_em_pixels(logico, 2));
+            if (!grande.isNull())
+                img = grande.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
     }
     if (img.isNull()) {
         QSvgRenderer leitor(caminho(nome));

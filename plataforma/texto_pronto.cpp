@@ -31,12 +31,17 @@ bool ligado()
 
 QImage procura(const QFont &fonte, const QString &texto, qreal dpr)
 {
-    const int d = dpr == 1.0 ? 1 : dpr == 2.0 ? 2 : 0;
+    // Between ratios 1 and 2 the ratio-2 text is scaled down smoothly; past 2 the fonts draw.
+    const int d = dpr == 1.0 ? 1 : dpr > 1.0 && dpr <= 2.0 ? 2 : 0;
     if (!ativo || d == 0 || fonte.pixelSize() <= 0)
         return {};
     QImage img = imagens::imagem_pre(nome(fonte, texto), d);
-    if (!img.isNull())
-        img.setDevicePixelRatio(d);
+    if (img.isNull())
+        return img;
+    if (dpr != d)
+        img = img.scaled(qRound(img.width() * dpr / d), qRound(img.height() * dpr / d),
+                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(dpr);
     return img;
 }
 

@@ -1,0 +1,55 @@
+#include "plataforma/escala.h"
+
+#include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <cmath>
+
+namespace escala {
+namespace {
+qreal em_vigor = 1.0;
+
+// Qt's own global factor from the environment, as Qt reads it.
+qreal fator_do_usuario()
+{
+    bool ok = false;
+    const qreal f = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && f > 0 ? f : 1.0;
+}
+} // namespace
+
+qreal fator_para(QSizeF disponivel, QSize cliente)
+{
+    const qreal largura = (disponivel.width() - moldura.width()) / cliente.width();
+    const qreal altura = (disponivel.height() - moldura.height()) / cliente.height();
+    const qreal cabe = std::min(largura, altura);
+    // A tiny epsilon keeps an exact fit from rounding one step down.
+    const qreal oitavos = std::floor(cabe * 8 + 1e-9);
+    return std::max<qreal>(1, oitavos) / 8;
+}
+
+std::optional<qreal> fator_pedido(const QByteArray &valor)
+{
+    bool ok = false;
+    const double f = valor.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(f) || f < 0.25 || f > 8)
+        return std::nullopt;
+    return f;
+}
+
+void aplica(const QScreen *tela, QSize cliente)
+{
+    qreal f = 1.0;
+    if (const auto pedido = fator_pedido(qgetenv("TWINFOLD_SCALE")))
+        f = *pedido;
+    else if (tela)
+        f = fator_para(tela->availableGeometry().size(), cliente);
+    em_vigor = f;
+    QHighDpiScaling::setGlobalFactor(fator_do_usuario() * f);
+}
+
+qreal fator()
+{
+    return em_vigor;
+}
+
+} // namespace escala

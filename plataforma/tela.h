@@ -1,0 +1,18 @@
+#pragma once
+// The desktop the game shows on, chosen before the application object exists: Wayland
+// where Qt's Wayland plugin is installed, X11 otherwise (XWayland on a Wayland desktop
+// without the plugin), and one clear line instead of Qt's abort when there is none.
+
+namespace tela {
+
+// The line printed when no display answers.
+inline constexpr const char *sem_tela =
+    "Twinfold needs a graphical desktop: no X11 or Wayland display answered.";
+
+// Picks the platform unless QT_QPA_PLATFORM names one, and keeps Qt's platform messages
+// off the terminal. Returns false, having printed sem_tela, when there is no display at all.
+// A display that is named but does not answer ends the program with the same line and
+// status 1 while the application object is built.
+bool prepara();
+
+} // namespace tela
