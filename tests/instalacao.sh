@@ -44,7 +44,8 @@ joga_e_sai() {   # LAUNCHER
     local n=$((200 + RANDOM % 50))
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
     sleep 0.5
-    (cd "$cwd" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb exec "$lancador") >"$tmp/saida" 2>&1 & local jogo=$!
+    local escala=1.5
+    (cd "$cwd" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb TWINFOLD_SCALE=$escala exec "$lancador") >"$tmp/saida" 2>&1 & local jogo=$!
     local janela
     janela=$(DISPLAY=":$n" timeout 20 xdotool search --sync --name "^Twinfold  2 - Quen417 -tramboli-$" | head -n 1) \
         || { falha "$lancador: no main window"; kill "$jogo" 2>/dev/null; kill "$xvfb"; xvfb=""; return; }
@@ -53,9 +54,13 @@ joga_e_sai() {   # LAUNCHER
     local classe
     classe=$(DISPLAY=":$n" xprop -id "$janela" WM_CLASS 2>/dev/null || true)
     case "$classe" in *'"Twinfold"'*) ;; *) falha "WM_CLASS is $classe, the desktop entry expects Twinfold";; esac
-    # EXIT sits at 492,-20 (106 x 102) in the 792 x 582 content area, which starts at the
-    # window's top-left corner.
-    DISPLAY=":$n" xdotool mousemove --window "$janela" 545 40 click 1
+    # EXIT sits at 492,-20 (106 x 102) in the 792 x 582 client, scaled by the game factor
+    # (pinned here) and centred in the maximised window.
+    local geometria ponto
+    geometria=$(DISPLAY=":$n" xdotool getwindowgeometry --shell "$janela")
+    ponto=$(awk -v s="$escala" -F= '$1=="WIDTH"{w=$2} $1=="HEIGHT"{h=$2}
+        END{printf "%d %d", (w-792*s)/2+545*s, (h-582*s)/2+40*s}' <<<"$geometria")
+    DISPLAY=":$n" xdotool mousemove --window "$janela" $ponto click 1
     local fim=0
     timeout 10 tail --pid="$jogo" -f /dev/null || { falha "$lancador: did not end after EXIT"; kill "$jogo"; }
     wait "$jogo" || fim=$?

@@ -201,8 +201,8 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QSize>("tamanho");
         QTest::addColumn<qreal>("dpr");
-        QTest::newRow("face at ratio 1.5") << "f30" << QSize() << 1.5;
-        QTest::newRow("ratio 1.5") << "btnnovo" << QSize() << 1.5;
+        QTest::newRow("face at ratio 2.5") << "f30" << QSize() << 2.5;
+        QTest::newRow("ratio 2.25") << "btnnovo" << QSize() << 2.25;
         QTest::newRow("size not made") << "logo" << QSize(100, 40) << 1.0;
         QTest::newRow("own size not made") << "sobre" << QSize() << 1.0;
     }
@@ -219,6 +219,43 @@ private slots:
         QImage feita = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         feita.setDevicePixelRatio(1.0);
         QCOMPARE(feita, desenha_svg(svg, pm.size()));
+    }
+
+    // Between ratios 1 and 2 the ratio-2 picture is scaled down: the same drawing at the
+    // screen's pixels, only softened at the edges, never shifted or stretched.
+    void entre_razoes_reduz_a_de_dois_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("face 1.25") << "f110" << QSize() << 1.25;
+        QTest::newRow("card back 1.75") << "verso" << QSize() << 1.75;
+        QTest::newRow("tool 1.5") << "btnsair" << QSize() << 1.5;
+        QTest::newRow("stretched logo 1.875") << "logo" << QSize(202, 74) << 1.875;
+    }
+    void entre_razoes_reduz_a_de_dois()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QSize, tamanho);
+        QFETCH(qreal, dpr);
+        QVERIFY(!imagens::pre_renderizada(nome, tamanho, dpr));
+        QVERIFY(imagens::pre_renderizada(nome, tamanho, 2.0));
+        const QSize logico = tamanho.isEmpty() ? imagens::tamanho_natural(nome) : tamanho;
+        const QPixmap pm = imagens::figura(nome, tamanho, dpr);
+        QCOMPARE(pm.devicePixelRatio(), dpr);
+        QCOMPARE(pm.size(), QSize(qRound(logico.width() * dpr), qRound(logico.height() * dpr)));
+        const QImage feita = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(nome));
+        const QImage direta = desenha_svg(svg, pm.size());
+        double soma = 0;
+        for (int y = 0; y < feita.height(); ++y)
+            for (int x = 0; x < feita.width(); ++x) {
+                const QRgb a = feita.pixel(x, y), b = direta.pixel(x, y);
+                soma += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b))
+                        + qAbs(qAlpha(a) - qAlpha(b));
+            }
+        const double media = soma / (4.0 * feita.width() * feita.height());
+        QVERIFY2(media < 4.0, qPrintable(QStringLiteral("mean difference %1").arg(media)));
     }
 
     void face_nao_em_branco()
