@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     if (!tela::prepara())
         return 1;
     Aplicacao app(argc, argv);
+    tela::pronta();
     // Before any window: the client fills the screen as far as it can.
     escala::aplica(QGuiApplication::primaryScreen(), QSize(Tmemoria::largura_cliente, Tmemoria::altura_cliente));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinfold.Twinfold"));

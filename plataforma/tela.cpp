@@ -14,6 +14,7 @@ namespace tela {
 namespace {
 
 QtMessageHandler anterior = nullptr;
+bool construindo = false;  // the application object is being built
 
 void avisa_e_sai()
 {
@@ -32,8 +33,11 @@ void filtra(QtMsgType tipo, const QMessageLogContext &contexto, const QString &t
         if (texto.contains(QLatin1String("platform plugin")))
             avisa_e_sai();
     } else {
+        // While the platform starts, its messages say which display it tried and why it
+        // failed, under any category; a display that does not answer ends in the fatal
+        // message above.
         const QByteArray categoria = contexto.category ? QByteArray(contexto.category) : QByteArray();
-        if (categoria.startsWith("qt.qpa") || texto.startsWith(QLatin1String("Warning: Ignoring XDG_SESSION_TYPE")))
+        if (construindo || categoria.startsWith("qt.qpa"))
             return;
     }
     if (anterior)
@@ -54,6 +58,7 @@ bool tem_plugin_wayland()
 
 bool prepara()
 {
+    construindo = true;
     anterior = qInstallMessageHandler(filtra);
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return true;
@@ -68,6 +73,11 @@ bool prepara()
         return false;
     }
     return true;
+}
+
+void pronta()
+{
+    construindo = false;
 }
 
 } // namespace tela

@@ -15,4 +15,7 @@ inline constexpr const char *sem_tela =
 // status 1 while the application object is built.
 bool prepara();
 
+// The application object is built: from now on only Qt's platform messages stay quiet.
+void pronta();
+
 } // namespace tela

@@ -1,0 +1,128 @@
+// The game scale: the factor chosen for a screen, TWINFOLD_SCALE, and the main window at
+// a factor of 1.5 (this process applies it, as the program does, before its windows):
+// game units everywhere, pictures at the screen's pixels, clicks where they were, and
+// the client centred in a larger window.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "memo/tmemoria.h"
+#include "plataforma/animacao.h"
+#include "plataforma/escala.h"
+#include "plataforma/figura.h"
+#include "plataforma/painel.h"
+#include "plataforma/rotulo.h"
+#include "janelas_de_teste.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+class tst_escala : public QObject
+{
+    Q_OBJECT
+
+    static QSize cliente() { return {Tmemoria::largura_cliente, Tmemoria::altura_cliente}; }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TWINFOLD_SCALE", "1.5");
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
+    }
+
+    void fator_para_a_tela_data()
+    {
+        QTest::addColumn<QSizeF>("disponivel");
+        QTest::addColumn<qreal>("fator");
+        QTest::newRow("1920x1080, height decides") << QSizeF(1920, 1080) << 1.75;
+        QTest::newRow("1920x1050 with a panel") << QSizeF(1920, 1050) << 1.625;
+        QTest::newRow("1280x1024, width decides") << QSizeF(1280, 1024) << 1.5;
+        QTest::newRow("1366x768") << QSizeF(1366, 768) << 1.25;
+        QTest::newRow("2560x1600") << QSizeF(2560, 1600) << 2.625;
+        QTest::newRow("1280x800 (2560x1600 at 200 %)") << QSizeF(1280, 800) << 1.25;
+        QTest::newRow("exact fit") << QSizeF(800, 622) << 1.0;
+        QTest::newRow("one pixel short") << QSizeF(800, 621) << 0.875;
+        QTest::newRow("1097x617 (1920x1080 at 175 %)") << QSizeF(1097, 617) << 0.875;
+        QTest::newRow("tiny") << QSizeF(100, 100) << 0.125;
+    }
+    void fator_para_a_tela()
+    {
+        QFETCH(QSizeF, disponivel);
+        QFETCH(qreal, fator);
+        const qreal f = escala::fator_para(disponivel, cliente());
+        QCOMPARE(f, fator);
+        // The client and its frame fit, and one step more would not (past the smallest).
+        QVERIFY(cliente().width() * f + escala::moldura.width() <= disponivel.width() || f == 0.125);
+        QVERIFY(cliente().height() * f + escala::moldura.height() <= disponivel.height() || f == 0.125);
+        const qreal mais = f + 0.125;
+        QVERIFY(cliente().width() * mais + escala::moldura.width() > disponivel.width()
+                || cliente().height() * mais + escala::moldura.height() > disponivel.height());
+    }
+
+    void fator_pedido_data()
+    {
+        QTest::addColumn<QByteArray>("valor");
+        QTest::addColumn<qreal>("fator");  // 0: not a usable factor
+        QTest::newRow("1") << QByteArray("1") << 1.0;
+        QTest::newRow("fraction") << QByteArray("1.375") << 1.375;
+        QTest::newRow("blanks") << QByteArray(" 2 ") << 2.0;
+        QTest::newRow("smallest") << QByteArray("0.25") << 0.25;
+        QTest::newRow("largest") << QByteArray("8") << 8.0;
+        QTest::newRow("empty") << QByteArray() << 0.0;
+        QTest::newRow("zero") << QByteArray("0") << 0.0;
+        QTest::newRow("negative") << QByteArray("-1.5") << 0.0;
+        QTest::newRow("too small") << QByteArray("0.1") << 0.0;
+        QTest::newRow("too large") << QByteArray("9") << 0.0;
+        QTest::newRow("word") << QByteArray("big") << 0.0;
+        QTest::newRow("number and word") << QByteArray("2x") << 0.0;
+        QTest::newRow("not a number") << QByteArray("nan") << 0.0;
+        QTest::newRow("infinite") << QByteArray("inf") << 0.0;
+    }
+    void fator_pedido()
+    {
+        QFETCH(QByteArray, valor);
+        QFETCH(qreal, fator);
+        const std::optional<qreal> f = escala::fator_pedido(valor);
+        QCOMPARE(f.has_value(), fator > 0);
+        if (f)
+            QCOMPARE(*f, fator);
+    }
+
+    // At 1.5 the window is laid out in game units and drawn at the screen's pixels.
+    void janela_em_unidades_do_jogo()
+    {
+        QCOMPARE(escala::fator(), 1.5);
+        JanelasDeTeste janelas;
+        QCOMPARE(memoria->devicePixelRatioF(), 1.5);  // the offscreen screen has ratio 1
+        QCOMPARE(memoria->size(), cliente());
+        QCOMPARE(memoria->fundo->geometry(), QRect(33, 80, 737, 449));
+        QCOMPARE(memoria->fichas[10]->geometry(), QRect(88, 80, 81, 70));
+        QCOMPARE(memoria->btnsobre->geometry(), QRect(592, 1, 202, 74));
+        // Pictures carry the screen's pixels: a card back is 81 x 70 units, 122 x 105 pixels.
+        const QPixmap verso = memoria->fichas[10]->figura();
+        QCOMPARE(verso.devicePixelRatio(), 1.5);
+        QCOMPARE(verso.size(), QSize(122, 105));
+        // A click at a card's place in game units turns that card.
+        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->fichas[10]->geometry().center());
+        QVERIFY(memoria->fichas[10]->isHidden());
+        QVERIFY(memoria->anim->isVisible());
+        QCOMPARE(memoria->anim->geometry().topLeft(), memoria->fichas[10]->pos() + QPoint(8, 0));
+        // The overlay's frames are smoothed to the screen's pixels, not doubled.
+        QCOMPARE(memoria->anim->imagem_atual().size(), QSize(86, 105));
+    }
+
+    // A larger window (maximised) keeps the client whole and centred; the client size again
+    // when restored.
+    void cliente_centrado()
+    {
+        JanelasDeTeste janelas;
+        memoria->setMinimumSize(cliente());
+        memoria->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        memoria->resize(1000, 700);
+        QCOMPARE(memoria->cliente->geometry(), QRect(QPoint(104, 59), cliente()));
+        memoria->resize(cliente());
+        QCOMPARE(memoria->cliente->geometry(), QRect(QPoint(0, 0), cliente()));
+    }
+};
+
+QTEST_MAIN(tst_escala)
+#include "tst_escala.moc"
