@@ -19,6 +19,7 @@
 #include "top10/tfrmtop10.h"
 #include "plataforma/fonte.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QKeyEvent>
@@ -541,8 +542,9 @@ void Tmemoria::resizeEvent(QResizeEvent *e)
 void Tmemoria::mostra_maximizada()
 {
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Without a window manager nobody maximises: take the screen ourselves.
-    if (const QScreen *tela = screen())
+    // Without a window manager nobody maximises on X11: take the screen ourselves. A Wayland
+    // compositor always decides the size, and a client that sets another one is cut off.
+    if (const QScreen *tela = screen(); tela && QGuiApplication::platformName() != QLatin1String("wayland"))
         setGeometry(tela->availableGeometry());
     show();
 }
@@ -564,8 +566,10 @@ void Tmemoria::ajusta_tamanho_janela()
 {
     // Maximised, the window fills the screen and the area round the client stays grey;
     // otherwise it keeps the client size and the player cannot resize it.
+    // No minimum when maximised: the screen's size is the screen's, and a Wayland
+    // compositor ends a client that asks for more.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(largura_cliente, altura_cliente);
+        setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         setFixedSize(largura_cliente, altura_cliente);

@@ -1,5 +1,6 @@
 #include "plataforma/escala.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <cmath>
@@ -17,10 +18,10 @@ qreal fator_do_usuario()
 }
 } // namespace
 
-qreal fator_para(QSizeF disponivel, QSize cliente)
+qreal fator_para(QSizeF disponivel, QSize cliente, QSize reserva)
 {
-    const qreal largura = (disponivel.width() - moldura.width()) / cliente.width();
-    const qreal altura = (disponivel.height() - moldura.height()) / cliente.height();
+    const qreal largura = (disponivel.width() - reserva.width()) / cliente.width();
+    const qreal altura = (disponivel.height() - reserva.height()) / cliente.height();
     const qreal cabe = std::min(largura, altura);
     // A tiny epsilon keeps an exact fit from rounding one step down.
     const qreal oitavos = std::floor(cabe * 8 + 1e-9);
@@ -42,7 +43,8 @@ void aplica(const QScreen *tela, QSize cliente)
     if (const auto pedido = fator_pedido(qgetenv("TWINFOLD_SCALE")))
         f = *pedido;
     else if (tela)
-        f = fator_para(tela->availableGeometry().size(), cliente);
+        f = fator_para(tela->availableGeometry().size(), cliente,
+                       QGuiApplication::platformName() == QLatin1String("wayland") ? moldura_e_painel : moldura);
     em_vigor = f;
     QHighDpiScaling::setGlobalFactor(fator_do_usuario() * f);
 }

@@ -14,10 +14,13 @@ namespace escala {
 
 // Room kept around the main window's client for its frame and title bar, in screen units.
 inline constexpr QSize moldura{8, 40};
+// The same where the screen's available area takes no panels off (Wayland tells clients
+// the whole output): room for a panel as well.
+inline constexpr QSize moldura_e_painel{8, 72};
 
-// The largest factor, in steps of 1/8, at which `cliente` plus the frame fits `disponivel`;
+// The largest factor, in steps of 1/8, at which `cliente` plus the room fits `disponivel`;
 // never below 1/8.
-qreal fator_para(QSizeF disponivel, QSize cliente);
+qreal fator_para(QSizeF disponivel, QSize cliente, QSize reserva = moldura);
 
 // TWINFOLD_SCALE's value when it is a number from 0.25 to 8, otherwise nothing (the
 // automatic factor applies).
