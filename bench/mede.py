@@ -11,7 +11,7 @@ ap.add_argument('--runs', type=int, default=10)
 ap.add_argument('--cliques', type=int, default=500, help='card clicks in all (split over the runs)')
 ap.add_argument('--longo', action='store_true', help='also the 10-minute clock')
 ap.add_argument('--saida', default=None, help='results file (default bench/results.md)')
-ap.add_argument('--so', default='', help='comma list of figures to run (1..7), default all')
+ap.add_argument('--so', default='', help='comma list of figures to run (1..8), default all')
 a = ap.parse_args()
 
 top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -19,21 +19,23 @@ build = os.path.abspath(a.build)
 jogo = os.path.join(build, 'twinfold')
 base = os.path.join(build, 'twinfold_base')
 observa = os.path.join(build, 'observa')
-so = set(a.so.split(',')) if a.so else set('1234567')
+so = set(a.so.split(',')) if a.so else set('12345678')
 tmp = tempfile.mkdtemp(prefix='twinfold-bench-')
 os.chmod(tmp, 0o700)
 amb = dict(os.environ, XDG_RUNTIME_DIR=tmp, HOME=tmp, XDG_CACHE_HOME=os.path.join(tmp, 'cache'))
-for k in [k for k in amb if k.startswith('TWINFOLD_BENCH')]:
+for k in [k for k in amb if k.startswith('TWINFOLD_BENCH') or k in ('TWINFOLD_SCALE', 'QT_SCALE_FACTOR')]:
     del amb[k]
+# Figures 1 to 7 are at the game's own pixel sizes; figure 8 lets the game scale itself.
+amb_1x = dict(amb, TWINFOLD_SCALE='1')
 
 
 def log(*x):
     print(*x, file=sys.stderr, flush=True)
 
 
-def inicia_xvfb():
+def inicia_xvfb(tamanho='1280x1024'):
     r, w = os.pipe()
-    p = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    p = subprocess.Popen(['Xvfb', '-displayfd', str(w), '-screen', '0', tamanho + 'x24', '-nolisten', 'tcp'],
                          pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(w)
     n = b''
@@ -47,8 +49,8 @@ def inicia_xvfb():
 
 
 xvfb, tela = inicia_xvfb()
-X = dict(amb, DISPLAY=tela, QT_QPA_PLATFORM='xcb')
-OFF = dict(amb, QT_QPA_PLATFORM='offscreen')
+X = dict(amb_1x, DISPLAY=tela, QT_QPA_PLATFORM='xcb')
+OFF = dict(amb_1x, QT_QPA_PLATFORM='offscreen')
 programas = {'jogo': jogo, 'base': base}
 
 
@@ -137,16 +139,29 @@ if '1' in so:
     g, b = mediana(r['jogo']), mediana(r['base'])
     linha('1. Start-up to first frame, offscreen (ms, median)', f1(g), f1(b), f'{g / b:.2f}×', '≤ 1.3×', g <= 1.3 * b)
 
-    pixel = {'jogo': ['764', '300', 'ffffcc'], 'base': ['400', '300', 'efefef']}
+
+def ponto_tabuleiro(largura, altura, fator):
+    """A pixel of the board's pale yellow margin, for a maximised window of this many device
+    pixels whose client (792 x 582 units at `fator` pixels each) is centred in it."""
+    return [str(int((largura - 792 * fator) / 2 + 37 * fator)), str(int((altura - 582 * fator) / 2 + 304 * fator)),
+            'ffffcc']
+
+
+def partida_de_fora(ambiente, pixel_jogo):
+    pixel = {'jogo': pixel_jogo, 'base': ['400', '300', 'efefef']}
 
     def partida_x(prog):
-        env = dict(X, TWINFOLD_BENCH='fica')
+        env = dict(ambiente, TWINFOLD_BENCH='fica')
         p = subprocess.run([observa, *pixel[prog], '10000', '--', programas[prog]], env=env, cwd=build,
                            capture_output=True, text=True)
         m = re.search(r'mapeada (\S+) pintada (\S+)', p.stdout)
         return float(m.group(2)) if m and float(m.group(2)) > 0 else None
     r = alterna(partida_x)
-    g, b = mediana(r['jogo']), mediana(r['base'])
+    return mediana(r['jogo']), mediana(r['base'])
+
+
+if '1' in so:
+    g, b = partida_de_fora(X, ponto_tabuleiro(1280, 1024, 1))
     linha('1. Start-up, exec to window mapped and painted, Xvfb, seen from outside (ms, median)',
           f1(g), f1(b), f'{g / b:.2f}×', '≤ 1.3×', g <= 1.3 * b)
 
@@ -279,6 +294,24 @@ if '7' in so:
         g, b = mediana(r['jogo']), mediana(r['base'])
         linha(f'7. Context switches per second, whole process, 10 s idle{" with the clock running" if ligado else ""}'
               f', Xvfb (median)', f'{g:.2f}', f'{b:.2f}', '—', f'≤ {alvo}/s', g <= alvo)
+
+# 8. Start-up at the game scale ---------------------------------------------------------------------
+# The game picks its factor for the screen; the baseline is the bare window of the same size
+# (maximised likewise), under the same QT_SCALE_FACTOR.
+if '8' in so:
+    for tamanho, qt_fator, jogo_fator in (('1920x1080', 1, 1.75), ('2560x1600', 2, 1.25)):
+        outro, tela_outra = inicia_xvfb(tamanho)
+        largura, altura = map(int, tamanho.split('x'))
+        env = dict(amb, DISPLAY=tela_outra, QT_QPA_PLATFORM='xcb')
+        if qt_fator != 1:
+            env['QT_SCALE_FACTOR'] = str(qt_fator)
+        g, b = partida_de_fora(env, ponto_tabuleiro(largura, altura, jogo_fator * qt_fator))
+        como = f'QT_SCALE_FACTOR={qt_fator}, ' if qt_fator != 1 else ''
+        linha(f'8. Start-up at the automatic factor on {tamanho.replace("x", " × ")} ({como}game factor '
+              f'{jogo_fator:g}), exec to window mapped and painted, Xvfb, seen from outside (ms, median)',
+              f1(g), f1(b), f'{g / b:.2f}×', '≤ 1.3×', g <= 1.3 * b)
+        outro.terminate()
+        outro.wait()
 
 xvfb.terminate()
 xvfb.wait()
