@@ -155,6 +155,35 @@ QPixmap Tmemoria::figura(const QString &nome, QSize tamanho) const
     return imagens::figura(nome, tamanho, devicePixelRatioF());
 }
 
+void Tmemoria::poe_figura(Figura *f, const QString &nome, QSize tamanho)
+{
+    // Past ratio 2 drawing every picture from its SVG would hold the first frame up: it
+    // shows scaled pre-renders, made sharp right after it (afia_figuras).
+    bool exata = true;
+    f->define_figura(imagens::figura_rapida(nome, tamanho, devicePixelRatioF(), &exata));
+    if (!exata)
+        provisorias.append({f, nome, tamanho});
+}
+
+void Tmemoria::afia_figuras()
+{
+    if (provisorias.isEmpty())
+        return;
+    const Provisoria p = provisorias.takeFirst();
+    protege([&] {
+        const QPixmap antiga = p.figura->figura();
+        const QPixmap nova = imagens::figura(p.nome, p.tamanho, devicePixelRatioF());
+        p.figura->define_figura(nova);
+        // The cards showing the back hold a copy of it.
+        if (p.figura == padrao)
+            for (Figura *c : fichas)
+                if (c->figura().cacheKey() == antiga.cacheKey())
+                    c->define_figura(nova);
+    });
+    // One picture per turn of the loop, so input is never kept waiting.
+    QTimer::singleShot(0, this, [this] { afia_figuras(); });
+}
+
 void Tmemoria::monta_ferramentas()
 {
     for (const FiguraJanela &d : figuras_janela) {
@@ -172,11 +201,11 @@ void Tmemoria::monta_ferramentas()
     protege([this] {
         for (const FiguraJanela &d : figuras_janela)
             if (d.membro != &Tmemoria::btnsobre)
-                (this->*d.membro)->define_figura(figura(QString::fromLatin1(d.figura)));
+                poe_figura(this->*d.membro, QString::fromLatin1(d.figura));
     });
     btnsobre->define_esticada(true);
     btnsobre->resize(tamanho_btnsobre);
-    protege([this] { btnsobre->define_figura(figura(QStringLiteral("logo"), tamanho_btnsobre)); });
+    protege([this] { poe_figura(btnsobre, QStringLiteral("logo"), tamanho_btnsobre); });
 }
 
 void Tmemoria::monta_placares()
@@ -222,7 +251,7 @@ void Tmemoria::monta_tabuleiro()
     padrao->setObjectName(QStringLiteral("padrao"));
     padrao->setGeometry(48, 120, 81, 70);
     padrao->hide();
-    protege([this] { padrao->define_figura(figura(QStringLiteral("verso"))); });
+    protege([this] { poe_figura(padrao, QStringLiteral("verso")); });
 
     // Created after the cards, so they are drawn above them.
     for (const Sobreposicao &d : sobreposicoes) {
@@ -485,6 +514,7 @@ void Tmemoria::depois_do_primeiro_quadro()
             icone.addPixmap(imagens::figura(QStringLiteral("icone"), QSize(lado, lado)));
         setWindowIcon(icone);
     });
+    QTimer::singleShot(0, this, [this] { afia_figuras(); });
     // The picker is made and readied in a later turn of the loop (input that came
     // meanwhile goes first), so its first opening is as quick as the next ones.
     QTimer::singleShot(0, this, [this] { protege([this] { janela_temas().prepara_faces(); }); });

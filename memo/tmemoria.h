@@ -136,6 +136,8 @@ private:
     void monta_tabuleiro();
     void monta_temporizadores();
     QPixmap figura(const QString &nome, QSize tamanho = QSize()) const;
+    void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
+    void afia_figuras();
     QPixmap face(int celula) const;
     void coloca(Animacao *a, int celula);
     void ajusta_tamanho_janela();
@@ -146,6 +148,13 @@ private:
     // bring them back.
     std::array<bool, total_celulas> removida{};
     bool primeiro_quadro = true;
+    // Pictures the first frame showed scaled from a pre-render, drawn sharp after it.
+    struct Provisoria {
+        Figura *figura;
+        QString nome;
+        QSize tamanho;
+    };
+    QList<Provisoria> provisorias;
     std::string som_adiado;  // cue waiting for the first frame
     bool temas_feita = false, sobre_feita = false, top10_feita = false;
 };

@@ -205,6 +205,18 @@ void le_indice(QHash<QString, QSize> &tamanhos)
     }
 }
 
+QSize tamanho_em_pixels(QSize logico, qreal dpr);
+
+// The pre-render at ratio d scaled smoothly to `pixels`; a null image when there is none.
+QImage pre_escalada(const QString &nome, QSize logico, int d, QSize pixels)
+{
+    const QString pre = pre_em(nome, logico, d);
+    if (pre.isEmpty())
+        return {};
+    const QImage feita = le_pre(pre, tamanho_em_pixels(logico, d));
+    return feita.isNull() ? feita : feita.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 [[noreturn]] void falta(const QString &nome)
 {
     throw std::runtime_error("Missing picture: " + nome.toStdString());
@@ -313,17 +325,12 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
         return *it;
 
     QImage img;
-    if (const QString pre = pre_para(nome, logico, dpr); !pre.isEmpty()) {
+    if (const QString pre = pre_para(nome, logico, dpr); !pre.isEmpty())
         img = le_pre(pre, pixels);  // null when stale or damaged: the SVG draws instead
-    } else if (dpr > 1 && dpr < 2) {
-        // Between the two ratios the build made, the larger one scaled down smoothly is
-        // as sharp as drawing the SVG and costs far less.
-        if (const QString pre2 = pre_em(nome, logico, 2); !pre2.isEmpty()) {
-            const QImage grande = le_pre(pre2, tamanho_em_pixels(logico, 2));
-            if (!grande.isNull())
-                img = grande.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-    }
+    else if (dpr < 2)
+        // Below ratio 2 the next larger pre-render scaled down smoothly is as sharp as
+        // drawing the SVG and costs far less.
+        img = pre_escalada(nome, logico, dpr < 1 ? 1 : 2, pixels);
     if (img.isNull()) {
         QSvgRenderer leitor(caminho(nome));
         if (!leitor.isValid())
@@ -336,6 +343,23 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
     pm.setDevicePixelRatio(dpr);
     registra_limpeza();
     a.pixmaps.insert(k, pm);
+    return pm;
+}
+
+QPixmap figura_rapida(const QString &nome, QSize tamanho, qreal dpr, bool *exata)
+{
+    if (exata)
+        *exata = true;
+    if (!(dpr > 2) || preparada(nome, tamanho, dpr))
+        return figura(nome, tamanho, dpr);
+    const QSize logico = alvo(nome, tamanho);
+    QImage img = pre_escalada(nome, logico, 2, tamanho_em_pixels(logico, dpr));
+    if (img.isNull())
+        return figura(nome, tamanho, dpr);
+    if (exata)
+        *exata = false;
+    QPixmap pm = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
+    pm.setDevicePixelRatio(dpr);
     return pm;
 }
 

@@ -17,14 +17,19 @@ namespace imagens {
 // Throws std::runtime_error naming the picture when it does not exist.
 QPixmap figura(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
 
+// For a first frame: like figure(), but past ratio 2, where only the SVG draws the picture
+// sharp, the ratio-2 pre-render is scaled up instead and *exata set false (the sharp one is
+// figura()'s, asked for once the frame is out). Nothing provisional is cached.
+QPixmap figura_rapida(const QString &nome, QSize tamanho, qreal dpr, bool *exata);
+
 // The picture's own size (the SVG's width and height). Throws like figura().
 QSize tamanho_natural(const QString &nome);
 
 bool existe(const QString &nome);
 
-// True when figura() with these arguments shows the build's pre-rendered PNG
-// (ratio 1 or 2, at the picture's own size or a stretched size made at build
-// time) instead of rendering the SVG.
+// True when figura() with these arguments shows the build's pre-rendered pixels as they
+// are (ratio 1 or 2, at the picture's own size or a stretched size made at build time).
+// Below ratio 2 figura() scales the next larger pre-render down; past 2 it draws the SVG.
 bool pre_renderizada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
 
 // The pixels the build pre-rendered under `nome` at ratio `d` (1 or 2), whatever

@@ -31,9 +31,10 @@ bool ligado()
 
 QImage procura(const QFont &fonte, const QString &texto, qreal dpr)
 {
-    // Between ratios 1 and 2 the ratio-2 text is scaled down smoothly; past 2 the fonts draw.
-    const int d = dpr == 1.0 ? 1 : dpr > 1.0 && dpr <= 2.0 ? 2 : 0;
-    if (!ativo || d == 0 || fonte.pixelSize() <= 0)
+    // At other ratios the nearest pre-drawn text is scaled smoothly: the labels take the
+    // fonts right after the first frame anyway.
+    const int d = dpr <= 1.0 ? 1 : 2;
+    if (!ativo || !(dpr > 0) || fonte.pixelSize() <= 0)
         return {};
     QImage img = imagens::imagem_pre(nome(fonte, texto), d);
     if (img.isNull())

@@ -35,8 +35,9 @@ void desliga();
 bool ligado();
 
 // The pre-drawn text at this device pixel ratio, its coverage in the alpha
-// channel (the label's own size times the ratio, ratio set); a null image
-// when switched off or when the build drew no such text at this ratio.
+// channel (the label's own size times the ratio, ratio set; from the nearest
+// ratio the build drew, 1 or 2, scaled smoothly); a null image when switched
+// off or when the build drew no such text.
 QImage procura(const QFont &fonte, const QString &texto, qreal dpr);
 
 } // namespace texto_pronto

@@ -7,6 +7,7 @@
 #include "plataforma/animacao.h"
 #include "plataforma/escala.h"
 #include "plataforma/figura.h"
+#include "plataforma/imagens.h"
 #include "plataforma/painel.h"
 #include "plataforma/rotulo.h"
 #include "janelas_de_teste.h"
@@ -108,6 +109,32 @@ private slots:
         QCOMPARE(memoria->anim->geometry().topLeft(), memoria->fichas[10]->pos() + QPoint(8, 0));
         // The overlay's frames are smoothed to the screen's pixels, not doubled.
         QCOMPARE(memoria->anim->imagem_atual().size(), QSize(86, 105));
+    }
+
+    // Past ratio 2 the first frame shows the ratio-2 pre-renders scaled up; right after it
+    // every one of them, the card back on all 54 cards included, is drawn sharp from its SVG.
+    void figuras_afiadas_depois_do_primeiro_quadro()
+    {
+        qputenv("TWINFOLD_SCALE", "2.5");
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
+        {
+            JanelasDeTeste janelas(true, false);
+            const QPixmap nitido = imagens::figura(QStringLiteral("btnnovo"), QSize(), 2.5);
+            QCOMPARE(memoria->btnnovo->figura().devicePixelRatio(), 2.5);
+            QCOMPARE(memoria->btnnovo->figura().size(), nitido.size());
+            QVERIFY(memoria->btnnovo->figura().cacheKey() != nitido.cacheKey());
+            QVERIFY(memoria->fichas[0]->figura().cacheKey() == memoria->padrao->figura().cacheKey());
+            memoria->show();
+            const QPixmap verso = imagens::figura(QStringLiteral("verso"), QSize(), 2.5);
+            QTRY_COMPARE(memoria->padrao->figura().cacheKey(), verso.cacheKey());
+            QCOMPARE(memoria->btnnovo->figura().cacheKey(), nitido.cacheKey());
+            QCOMPARE(memoria->btnsobre->figura().cacheKey(),
+                     imagens::figura(QStringLiteral("logo"), QSize(202, 74), 2.5).cacheKey());
+            for (const Figura *f : memoria->fichas)
+                QCOMPARE(f->figura().cacheKey(), verso.cacheKey());
+        }
+        qputenv("TWINFOLD_SCALE", "1.5");
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
     }
 
     // A larger window (maximised) keeps the client whole and centred; the client size again

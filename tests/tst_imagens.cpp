@@ -258,6 +258,32 @@ private slots:
         QVERIFY2(media < 4.0, qPrintable(QStringLiteral("mean difference %1").arg(media)));
     }
 
+    // For a first frame past ratio 2: the ratio-2 pre-render scaled up, said to be
+    // provisional and kept out of the cache; at the ratios the build covers, figura() itself.
+    void figura_rapida_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("exata");
+        QTest::newRow("ratio 1") << 1.0 << true;
+        QTest::newRow("ratio 1.75") << 1.75 << true;
+        QTest::newRow("ratio 2") << 2.0 << true;
+        QTest::newRow("ratio 2.625") << 2.625 << false;
+    }
+    void figura_rapida()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(bool, exata);
+        bool disse = !exata;
+        const QPixmap pm = imagens::figura_rapida(QStringLiteral("vez2"), QSize(), dpr, &disse);
+        QCOMPARE(disse, exata);
+        QCOMPARE(pm.devicePixelRatio(), dpr);
+        const QSize logico = imagens::tamanho_natural(QStringLiteral("vez2"));
+        QCOMPARE(pm.size(), QSize(qRound(logico.width() * dpr), qRound(logico.height() * dpr)));
+        QCOMPARE(imagens::preparada(QStringLiteral("vez2"), QSize(), dpr), exata);
+        if (exata)
+            QCOMPARE(pm.cacheKey(), imagens::figura(QStringLiteral("vez2"), QSize(), dpr).cacheKey());
+    }
+
     void face_nao_em_branco()
     {
         // The middle of a face is its motif, never the pale card colour.
