@@ -332,14 +332,16 @@ void tst_controles::texto_pronto_como_a_fonte_o_desenha()
     // Other fonts, texts and ratios were not drawn ahead.
     QVERIFY(texto_pronto::procura(f, texto + u'0', razao).isNull());
     QVERIFY(texto_pronto::procura(fonte_janela(31, true), texto, razao).isNull());
-    QVERIFY(texto_pronto::procura(f, texto, 2.5).isNull());
-    // Between the two ratios the ratio-2 text is scaled down, at the label's own size.
-    const QImage entre = texto_pronto::procura(f, texto, 1.5);
-    QVERIFY(!entre.isNull());
-    QCOMPARE(entre.devicePixelRatio(), 1.5);
-    const QSizeF logico = entre.deviceIndependentSize();
-    const QSize medido = tamanho_texto(f, texto);
-    QVERIFY(qAbs(logico.width() - medido.width()) <= 1 && qAbs(logico.height() - medido.height()) <= 1);
+    // At other ratios the nearest pre-drawn text is scaled, at the label's own size.
+    for (qreal outra : {0.875, 1.5, 2.5}) {
+        const QImage escalado = texto_pronto::procura(f, texto, outra);
+        QVERIFY(!escalado.isNull());
+        QCOMPARE(escalado.devicePixelRatio(), outra);
+        const QSizeF logico = escalado.deviceIndependentSize();
+        const QSize medido = tamanho_texto(f, texto);
+        QVERIFY2(qAbs(logico.width() - medido.width()) <= 1 && qAbs(logico.height() - medido.height()) <= 1,
+                 qPrintable(QStringLiteral("at %1").arg(outra)));
+    }
 }
 
 void tst_controles::rotulo_com_texto_pronto_data()

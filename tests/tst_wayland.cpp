@@ -111,14 +111,17 @@ private slots:
         QVERIFY2(espera_linha("quadro"), saida + jogo.readAllStandardError());
         QVERIFY2(saida.contains("plataforma: wayland\n"), saida);
 
-        // The first frame reached the compositor: the board's pale yellow is on the output.
-        QImage foto;
-        QTRY_VERIFY_WITH_TIMEOUT(!(foto = tela()).isNull(), 10000);
-        int amarelo = 0;
-        for (int y = 0; y < foto.height(); y += 4)
-            for (int x = 0; x < foto.width(); x += 4)
-                amarelo += foto.pixel(x, y) == qRgb(255, 255, 204);
-        QVERIFY2(amarelo > foto.width() * foto.height() / 16 / 10, "no board on the output");
+        // The first frame reached the compositor: the board's pale yellow covers a good part
+        // of the output (the compositor may show it a moment after the game has drawn it).
+        auto quadro_na_tela = [this] {
+            const QImage foto = tela();
+            int amarelo = 0;
+            for (int y = 0; y < foto.height(); y += 4)
+                for (int x = 0; x < foto.width(); x += 4)
+                    amarelo += foto.pixel(x, y) == qRgb(255, 255, 204);
+            return !foto.isNull() && amarelo > foto.width() * foto.height() / 16 / 10;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(quadro_na_tela(), "no board on the compositor's output", 10000);
 
         QFile(sinal).open(QIODevice::WriteOnly);
         QVERIFY2(espera_linha("fim"), saida + jogo.readAllStandardError());
