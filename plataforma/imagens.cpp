@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
 #include <QPointer>
 #include <QResource>
@@ -207,14 +208,31 @@ void le_indice(QHash<QString, QSize> &tamanhos)
 
 QSize tamanho_em_pixels(QSize logico, qreal dpr);
 
-// The pre-render at ratio d scaled smoothly to `pixels`; a null image when there is none.
+// A picture scaled to `pixels`. Within a factor of two either way the painter's bilinear
+// filter is as good as Qt's area-averaging scale and several times quicker (it is what
+// keeps the first frame of a scaled window as quick as one at the pictures' own size).
+QImage escala_imagem(const QImage &origem, QSize pixels)
+{
+    const qreal fator = qreal(pixels.width()) / origem.width();
+    if (fator < 0.5 || fator > 2)
+        return origem.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage feita(pixels, QImage::Format_ARGB32_Premultiplied);
+    feita.fill(Qt::transparent);
+    QPainter p(&feita);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QRect(QPoint(), pixels), origem);
+    return feita;
+}
+
+// The pre-render at ratio d scaled to `pixels`; a null image when there is none.
 QImage pre_escalada(const QString &nome, QSize logico, int d, QSize pixels)
 {
     const QString pre = pre_em(nome, logico, d);
     if (pre.isEmpty())
         return {};
     const QImage feita = le_pre(pre, tamanho_em_pixels(logico, d));
-    return feita.isNull() ? feita : feita.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return feita.isNull() ? feita : escala_imagem(feita, pixels);
 }
 
 [[noreturn]] void falta(const QString &nome)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include "passo_observador.h"
 #include "wav_de_teste.h"
 #include <alsa/asoundlib.h>
 #include <cstdio>
@@ -311,18 +312,7 @@ void passo()
 
 void inicia()
 {
-    // Called while QCoreApplication's part is built, before the QApplication part: no cast yet.
-    // The timer waits for the first event loop: the event dispatcher does not exist yet.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            sessao().desde.start();
-            auto *t = new QTimer(QCoreApplication::instance());
-            t->setInterval(10);
-            QObject::connect(t, &QTimer::timeout, t, passo);
-            t->start();
-        },
-        Qt::QueuedConnection);
+    liga_passos(sessao().desde, passo);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include "passo_observador.h"
 #include <cstdio>
 
 namespace {
@@ -147,17 +148,7 @@ void passo()
 
 void inicia()
 {
-    // The timer waits for the first event loop: the event dispatcher does not exist yet.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-            sessao().desde.start();
-            auto *t = new QTimer(QCoreApplication::instance());
-            t->setInterval(10);
-            QObject::connect(t, &QTimer::timeout, t, passo);
-            t->start();
-        },
-        Qt::QueuedConnection);
+    liga_passos(sessao().desde, passo);
 }
 
 } // namespace

@@ -319,15 +319,16 @@ void tst_memoria::figuras_iniciais_guardadas_cruas()
 {
     const auto figuras = Tmemoria::figuras_iniciais();
     QVERIFY(figuras.size() > 10);
-    for (const auto &[nome, tamanho] : figuras) {
-        const QString arquivo = tamanho.isValid()
-            ? QStringLiteral(":/pre/j1/%1-%2x%3@1.argb").arg(nome).arg(tamanho.width()).arg(tamanho.height())
-            : QStringLiteral(":/pre/j1/%1@1.argb").arg(nome);
-        const QResource r(arquivo);
-        QVERIFY2(r.isValid(), qPrintable(arquivo));
-        QVERIFY2(r.compressionAlgorithm() == QResource::NoCompression, qPrintable(arquivo));
-        QVERIFY(imagens::pre_renderizada(nome, tamanho, 1.0));
-    }
+    for (const auto &[nome, tamanho] : figuras)
+        for (int d : {1, 2}) {
+            const QString arquivo = tamanho.isValid()
+                ? QStringLiteral(":/pre/j%4/%1-%2x%3@%4.argb").arg(nome).arg(tamanho.width()).arg(tamanho.height()).arg(d)
+                : QStringLiteral(":/pre/j%2/%1@%2.argb").arg(nome).arg(d);
+            const QResource r(arquivo);
+            QVERIFY2(r.isValid(), qPrintable(arquivo));
+            QVERIFY2(r.compressionAlgorithm() == QResource::NoCompression, qPrintable(arquivo));
+            QVERIFY(imagens::pre_renderizada(nome, tamanho, d));
+        }
     // The rest stays packed.
     QCOMPARE(QResource(":/pre/t0x1/f01@1.argb").compressionAlgorithm(), QResource::ZstdCompression);
 }

@@ -96,6 +96,19 @@ class tst_top10 : public QObject {
 
     QString rotulo(int n) const { return janela->Label[std::size_t(n - 1)]->texto(); }
 
+    // A result that entered both tables of the graded fixture, on the panel at the end of a
+    // game, "Rita" typed; the file's bytes as they were before.
+    Bytes resultado_de_rita()
+    {
+        escreve_recordes(tabelas_escalonadas());
+        const Bytes antes = le_arquivo("top10.dat");
+        janela->insere_recorde(30, 500);
+        exibindo_vitoria = true;
+        janela->show();
+        janela->edname->setText(QStringLiteral("Rita"));
+        return antes;
+    }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -592,12 +605,7 @@ void tst_top10::fechar_em_dois_jogadores_nao_grava()
 
 void tst_top10::gravacao_que_falha_mantem_o_painel()
 {
-    escreve_recordes(tabelas_escalonadas());
-    const Bytes antes = le_arquivo("top10.dat");
-    janela->insere_recorde(30, 500);
-    exibindo_vitoria = true;
-    janela->show();
-    janela->edname->setText(QStringLiteral("Rita"));
+    const Bytes antes = resultado_de_rita();
     // A file that refuses writing (immutable for root): the save fails.
     auto travado = std::make_unique<Travado>(QStringLiteral("top10.dat"));
     if (!travado->ativo())
@@ -746,12 +754,7 @@ void tst_top10::outro_jogo_gravou_antes_do_fechar()
 // denied and stays on the result panel, and goes through once the other lets go.
 void tst_top10::fechar_espera_a_vez_de_outro_jogo()
 {
-    escreve_recordes(tabelas_escalonadas());
-    const Bytes antes = le_arquivo("top10.dat");
-    janela->insere_recorde(30, 500);
-    exibindo_vitoria = true;
-    janela->show();
-    janela->edname->setText(QStringLiteral("Rita"));
+    const Bytes antes = resultado_de_rita();
     QProcess outro;
     outro.start("flock", {"--exclusive", dir.path(), "sh", "-c", "echo pronto; read fim"});
     QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
