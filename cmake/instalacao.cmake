@@ -1,7 +1,18 @@
 # Installing like a Linux game: the executable and its media together in lib/twinfold
 # (the media directory is the executable's own), a bin/ symlink, the desktop entry,
-# the AppStream metainfo and the icon in the hicolor theme; and a .deb through CPack.
+# the AppStream metainfo, the icon in the hicolor theme and the licence; and a .deb through
+# CPack, stripped like `cmake --install --strip`.
 include(GNUInstallDirs)
+
+# What players install is a Release build: a tree configured without a build type gets one.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+# At -O2, as Debian builds its packages, instead of CMake's -O3: there GCC 12 warns wrongly
+# about joining a string literal and a std::string (-Wrestrict). A value of one's own stays.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS_RELEASE STREQUAL "-O3 -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of Release builds" FORCE)
+endif()
 
 set(TWINFOLD_ID io.github.twinfold.Twinfold)
 # Not CMAKE_INSTALL_LIBDIR: the game's directory is lib/twinfold on every architecture.
@@ -41,6 +52,8 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/${TWINFOLD_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TWINFOLD_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The GPL asks that the licence text go with the program.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TWINFOLD_ID}.svg)
 
@@ -53,9 +66,19 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libasound2: loaded at run time when sound first plays, so not found by the library scan.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, libqt6svg6, libasound2")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "pairs-matching card game
- Fifty-four face-down cards, 27 pairs: turn two at a time, alone against the
- clock with two Top 10 tables, or with a friend at the same desk.")
+set(CPACK_STRIP_FILES ON)
+# The library scan finds the Qt libraries (the X11 platform plugin is in Qt Gui's own
+# package); the fonts are the ones the game's texts name. The scale factor is set through
+# Qt's private API, which holds only for the Qt built against: Debian's Qt provides
+# qt6-base-abi with that version.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation2, fonts-dejavu-core, qt6-base-abi (= ${Qt6Core_VERSION})")
+# Used when present: sound (libasound.so.2 is loaded when the first cue plays) and the
+# platform plugin of Wayland desktops (without it Qt runs the game through XWayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2, qt6-wayland")
+# CPack puts the summary on the first line; this is the extended text under it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Fifty-four face-down cards lie on a nine by six board: turn two cards per
+attempt and find all 27 pairs. Play alone against the clock and two Top 10
+tables, or with a friend at the same desk. Several picture themes, animated
+card flips and a sound for every move.")
 include(CPack)

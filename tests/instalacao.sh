@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed game: install tree layout, desktop entry and metainfo validators, the .deb,
-# and the installed game started through its symlink from elsewhere, shown and quit.
+# The installed game: install tree layout, a stripped executable, desktop entry and metainfo
+# validators, the .deb and its fields, and the installed game started through its symlink
+# from elsewhere, shown and quit.
 # Usage: instalacao.sh SOURCE_DIR BUILD_DIR   (exit 77: skipped)
 set -euo pipefail
 fonte=$1
@@ -22,6 +23,11 @@ verifica_arvore() {   # PREFIX
     [ -L "$p/bin/twinfold" ] || falha "bin/twinfold is not a symlink"
     [ "$(readlink "$p/bin/twinfold")" = "../lib/twinfold/twinfold" ] || falha "bin/twinfold points elsewhere"
     [ -x "$p/lib/twinfold/twinfold" ] || falha "no executable in lib/twinfold"
+    # Stripped: no symbol table, no debug information.
+    if readelf -S -W "$p/lib/twinfold/twinfold" | grep -qE '\.symtab|\.debug_'; then
+        falha "installed executable is not stripped"
+    fi
+    cmp -s "$p/share/doc/twinfold/LICENSE" "$fonte/LICENSE" || falha "licence text missing"
     [ -x "$p/bin/twinfold-desktop" ] || falha "no desktop wrapper"
     for m in ficha.avi quen417peq.avi tramboli.avi explosao.wav vira.wav acertou.wav \
              tramboli.wav palmas.wav alarme.wav gongo.wav; do
@@ -69,7 +75,7 @@ joga_e_sai() {   # LAUNCHER
 }
 
 echo "== install tree"
-cmake --install "$build" --prefix "$tmp/p" >/dev/null
+cmake --install "$build" --strip --prefix "$tmp/p" >/dev/null
 verifica_arvore "$tmp/p"
 desktop-file-validate "$tmp/p/share/applications/$id.desktop" || falha "desktop-file-validate"
 appstreamcli validate --no-net "$tmp/p/share/metainfo/$id.metainfo.xml" || falha "appstreamcli validate"
@@ -78,9 +84,24 @@ joga_e_sai "$tmp/p/bin/twinfold"
 echo "== .deb"
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >/dev/null)
 deb=$(ls "$tmp"/deb/twinfold_*.deb)
-dpkg-deb -f "$deb" Depends >"$tmp/depends"
-grep -q 'libqt6widgets6' "$tmp/depends" || falha ".deb does not depend on Qt Widgets"
-grep -q 'libasound2' "$tmp/depends" || falha ".deb does not depend on ALSA (loaded at run time)"
+# Depends: what the game needs to start; Recommends: what it uses when present.
+for f in Depends Recommends; do
+    dpkg-deb -f "$deb" "$f" | tr -d ' ' | tr ',' '\n' | sed 's/(.*//' >"$tmp/$f"
+done
+# qt6-base-abi: the game uses Qt's private API, good only for the Qt it was built with.
+for d in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core qt6-base-abi; do
+    grep -qxF "$d" "$tmp/Depends" || falha ".deb does not depend on $d"
+done
+for r in libasound2 qt6-wayland; do
+    grep -qxF "$r" "$tmp/Recommends" || falha ".deb does not recommend $r"
+    if grep -qxF "$r" "$tmp/Depends"; then falha ".deb depends on $r, which the game only uses when present"; fi
+done
+# The extended description: its own text under the summary, each line one space in.
+dpkg-deb -f "$deb" Description >"$tmp/descricao"
+[ "$(wc -l <"$tmp/descricao")" -ge 2 ] || falha ".deb has no extended description"
+[ "$(sed -n '2s/^ //p' "$tmp/descricao")" != "$(head -n 1 "$tmp/descricao")" ] \
+    || falha ".deb description repeats its summary"
+if grep -q '^  ' "$tmp/descricao"; then falha ".deb description has a line indented twice"; fi
 dpkg-deb -c "$deb" >"$tmp/conteudo"
 grep -q './usr/lib/twinfold/ficha.avi' "$tmp/conteudo" || falha ".deb lacks the media files"
 dpkg -x "$deb" "$tmp/raiz"
