@@ -43,6 +43,7 @@ void Jogo::btnnovoClick()
     e.acertos = 0;
     e.pontos1 = 0;
     e.pontos2 = 0;
+    vista.anuncia(Lance::novo_jogo);
 }
 
 void Jogo::distribui()
@@ -76,6 +77,7 @@ void Jogo::vira(int celula)
         e.selecao = 1;
         vista.mostra_anim(celula);
         e.primeira = celula;
+        vista.anuncia(Lance::virada);
         return;
     }
     e.segunda = celula;
@@ -102,6 +104,7 @@ void Jogo::vira(int celula)
             vista.placar1ouARC(std::to_string(e.pontos1));
             vista.placar2outempo(std::to_string(e.pontos2));
         }
+        vista.anuncia(Lance::par);
         if (e.acertos == total_pares)
             ganhou();
         return;
@@ -111,6 +114,15 @@ void Jogo::vira(int celula)
         e.vez = e.vez == 1 ? 2 : 1;
         vista.mostra_vez(e.vez == 1, e.vez == 2);
     }
+    vista.anuncia(Lance::erro);
+}
+
+bool Jogo::para_cima(int celula) const
+{
+    const EstadoJogo &e = estado;
+    if (e.selecao == 1)
+        return celula == e.primeira;
+    return !e.par_resolvido && (celula == e.primeira || celula == e.segunda);
 }
 
 std::int32_t Jogo::valor_tempo() const
@@ -130,6 +142,7 @@ void Jogo::ganhou()
 {
     vista.liga_relogio(false);
     vista.toca_som("palmas.wav");
+    vista.anuncia(Lance::fim);
     vista.texto_resultado(texto_vitoria());
     vista.insere_recorde(estado.pares_virados, valor_tempo());
     vista.exibe_vitoria();

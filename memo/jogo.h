@@ -47,6 +47,10 @@ public:
     void ganhou();
     void relogioTimer();
 
+    // Whether the rules count the cell face-up: the first card of the attempt in progress, or
+    // a card of the mismatched pair waiting to be turned back.
+    bool para_cima(int celula) const;
+
     // Elapsed time as minutes * 100 + seconds, the hours counted as minutes.
     std::int32_t valor_tempo() const;
     std::string texto_vitoria() const;

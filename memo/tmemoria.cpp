@@ -2,8 +2,10 @@
 
 #include "media/midia.h"
 #include "media/toca_som.h"
+#include "plataforma/anel_foco.h"
 #include "plataforma/animacao.h"
 #include "plataforma/aplicacao.h"
+#include "plataforma/aviso_falado.h"
 #include "plataforma/caixas.h"
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
@@ -11,6 +13,7 @@
 #include "plataforma/painel.h"
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
+#include "plataforma/tabuleiro.h"
 #include "plataforma/temporizador.h"
 #include "plataforma/texto_pronto.h"
 #include "sobre/tfrmsobre.h"
@@ -45,31 +48,35 @@ struct FiguraJanela {
     const char *dica;
     void (Tmemoria::*clique)();
     bool visivel;
+    const char *nome_falado;  // what assistive tools call it: a tool image by its action
 };
 
 const FiguraJanela figuras_janela[] = {
     {&Tmemoria::btnnovo, "btnnovo", 2, -5, "btnnovo",
-     "Starts a new game without prompting.", &Tmemoria::btnnovoClick, true},
+     "Starts a new game without prompting.", &Tmemoria::btnnovoClick, true, "New game"},
     {&Tmemoria::btnarcade, "btnarcade", 106, -17, "btnarcade",
-     "Swap the game mode for 2 players without prompting.", &Tmemoria::btnarcadeClick, true},
+     "Swap the game mode for 2 players without prompting.", &Tmemoria::btnarcadeClick, true,
+     "Two players"},
     {&Tmemoria::btnversus, "btnversus", 107, -16, "btnversus",
-     "Swap the game mode for 1 player without prompting.", &Tmemoria::btnarcadeClick, false},
+     "Swap the game mode for 1 player without prompting.", &Tmemoria::btnarcadeClick, false,
+     "One player"},
     {&Tmemoria::btntema, "btntema", 221, -16, "btntema",
-     "Change current theme. Try it !", &Tmemoria::btntemaClick, true},
+     "Change current theme. Try it !", &Tmemoria::btntemaClick, true, "Choose a theme"},
     {&Tmemoria::btntop10, "btntop10", 326, -19, "btntop10",
-     "See the best players of Twinfold 2", &Tmemoria::btntop10Click, true},
+     "See the best players of Twinfold 2", &Tmemoria::btntop10Click, true, "Top 10"},
     {&Tmemoria::btnhelp, "btnhelp", 426, -21, "btnhelp",
-     "Help file. Not avaliable yiet.", &Tmemoria::btnhelpClick, true},
+     "Help file. Not avaliable yiet.", &Tmemoria::btnhelpClick, true, "Help"},
     {&Tmemoria::btnsair, "btnsair", 492, -20, "btnsair",
-     "Exit the game without prompting.", &Tmemoria::btnsairClick, true},
+     "Exit the game without prompting.", &Tmemoria::btnsairClick, true, "Exit"},
     {&Tmemoria::btnsobre, "btnsobre", 592, 1, "logo",
-     "About Twinfold 2: email, homepage, etc", &Tmemoria::btnsobreClick, true},
-    {&Tmemoria::lblpares, "lblpares", 16, 539, "lblpares", nullptr, nullptr, true},
-    {&Tmemoria::lbltempo, "lbltempo", 616, 539, "lbltempo", nullptr, nullptr, true},
-    {&Tmemoria::jog1, "jog1", 18, 535, "jog1", nullptr, nullptr, false},
-    {&Tmemoria::jog2, "jog2", 586, 537, "jog2", nullptr, nullptr, false},
-    {&Tmemoria::vez1, "vez1", 17, 534, "vez1", nullptr, nullptr, false},
-    {&Tmemoria::vez2, "vez2", 586, 538, "vez2", nullptr, nullptr, false},
+     "About Twinfold 2: email, homepage, etc", &Tmemoria::btnsobreClick, true,
+     "About Twinfold 2"},
+    {&Tmemoria::lblpares, "lblpares", 16, 539, "lblpares", nullptr, nullptr, true, "Pairs flipped"},
+    {&Tmemoria::lbltempo, "lbltempo", 616, 539, "lbltempo", nullptr, nullptr, true, "Time"},
+    {&Tmemoria::jog1, "jog1", 18, 535, "jog1", nullptr, nullptr, false, "Player 1"},
+    {&Tmemoria::jog2, "jog2", 586, 537, "jog2", nullptr, nullptr, false, "Player 2"},
+    {&Tmemoria::vez1, "vez1", 17, 534, "vez1", nullptr, nullptr, false, "Player 1's turn"},
+    {&Tmemoria::vez2, "vez2", 586, 538, "vez2", nullptr, nullptr, false, "Player 2's turn"},
 };
 
 // The logo is drawn at 206 x 80 and shown squeezed into this.
@@ -114,7 +121,8 @@ Tmemoria::Tmemoria(QWidget *pai)
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(fonte_janela(11));
-    setFocusPolicy(Qt::StrongFocus);
+    // The board or a tool image holds the focus; keys they leave come up to the window.
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(largura_cliente, altura_cliente);
     // Every control sits on the client area; a maximised window centres it.
     cliente = new QWidget(this);
@@ -125,6 +133,7 @@ Tmemoria::Tmemoria(QWidget *pai)
     monta_placares();
     monta_tabuleiro();
     monta_temporizadores();
+    monta_teclado();
 
     // Later siblings paint over earlier ones and take the click where they overlap.
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -192,10 +201,14 @@ void Tmemoria::monta_ferramentas()
         f->setObjectName(QString::fromLatin1(d.nome));
         f->move(d.esquerda, d.topo);
         f->setVisible(d.visivel);
+        f->setAccessibleName(QString::fromUtf8(d.nome_falado));
         if (d.dica)
             f->define_dica(QString::fromUtf8(d.dica));
-        if (d.clique)
+        if (d.clique) {
+            f->define_botao(true);
+            f->define_acionamento(Acionamento::espaco_e_enter);
             liga(f, &Figura::clicado, this, [this, acao = d.clique] { (this->*acao)(); });
+        }
     }
     // Pictures are drawn now; a missing one is reported and the window goes on without it.
     protege([this] {
@@ -233,7 +246,7 @@ void Tmemoria::monta_placares()
 
 void Tmemoria::monta_tabuleiro()
 {
-    fundo = new Painel(cliente);
+    fundo = new Tabuleiro(cliente);
     fundo->setObjectName(QStringLiteral("fundo"));
     fundo->setGeometry(33, 80, 737, 449);
     fundo->define_cor(amarelo_claro);
@@ -244,6 +257,7 @@ void Tmemoria::monta_tabuleiro()
         fichas[std::size_t(c)] = f;
         f->setObjectName(QStringLiteral("ficha%1").arg(c + 1, 2, 10, QLatin1Char('0')));
         f->setGeometry(QRect(posicao_celula(c), QSize(81, 70)));
+        f->define_botao(true);
         liga(f, &Figura::clicado, this, [this, f] { fichaClick(f); });
     }
 
@@ -453,17 +467,20 @@ void Tmemoria::liga_relogio(bool ligado)
 void Tmemoria::escreve_placar1(const std::string &texto)
 {
     placar1ouARC->define_texto(QString::fromStdString(texto));
+    nomeia_placares();
 }
 
 void Tmemoria::escreve_placar2(const std::string &texto)
 {
     placar2outempo->define_texto(QString::fromStdString(texto));
+    nomeia_placares();
 }
 
 void Tmemoria::mostra_vez(bool um, bool dois)
 {
     vez1->setVisible(um);
     vez2->setVisible(dois);
+    nomeia_placares();
 }
 
 void Tmemoria::texto_resultado(const std::string &texto)
@@ -487,6 +504,9 @@ void Tmemoria::exibe_vitoria()
 
 void Tmemoria::keyPressEvent(QKeyEvent *e)
 {
+    // The play keys are taken first: the maintenance test never sees them.
+    if (tecla_de_jogo(e))
+        return;
     const QString tecla = e->text();
     protege([&] { FormKeyPress(tecla); });
 }

@@ -4,6 +4,7 @@
 // Jogo; this window only shows what they ask for.
 #include "memo/jogo.h"
 #include "memo/vista_memoria.h"
+#include "plataforma/tabuleiro.h"  // fundo, used as the Painel it is
 
 #include <QList>
 #include <QString>
@@ -12,7 +13,9 @@
 #include <string>
 #include <utility>
 
+class AnelFoco;
 class Animacao;
+class AvisoFalado;
 class Figura;
 class Painel;
 class Rotulo;
@@ -61,13 +64,18 @@ public:
     Figura *vez1 = nullptr;
     Figura *vez2 = nullptr;
 
-    // The board and what lies on it (panel coordinates).
-    Painel *fundo = nullptr;
+    // The board and what lies on it (panel coordinates). The board holds the keyboard focus
+    // on one of its cells; Tab goes round it and the tool images.
+    Tabuleiro *fundo = nullptr;
     std::array<Figura *, total_celulas> fichas{};  // ficha01 .. ficha54
     Figura *padrao = nullptr;                      // holds the card back; never shown
     Animacao *anim = nullptr;                      // flip
     Animacao *anim2 = nullptr;                     // turn-back, second card
     Animacao *anim1 = nullptr;                     // turn-back, first card
+
+    // What a screen reader is told of the game's events, and the keyboard's focus ring.
+    AvisoFalado *aviso = nullptr;
+    AnelFoco *anel = nullptr;
 
     Temporizador *animtimer = nullptr;
     Temporizador *desviratimer = nullptr;
@@ -102,12 +110,15 @@ public:
     void btnhelpClick();
     void btnsairClick();
     void FormKeyPress(const QString &tecla);
+    // Space or Enter on the board's focused cell: what a click on that cell's place does.
+    void fichaTecla(int celula);
 
     void animtimerTimer();
     void desviratimerTimer();
     void relogioTimer();
 
     // VistaJogo
+    void anuncia(Lance lance) override;
     void habilita_fichas(bool habilitadas) override;
     void mostra_verso(int celula) override;
     void mostra_ficha(int celula, bool visivel) override;
@@ -135,6 +146,14 @@ private:
     void monta_placares();
     void monta_tabuleiro();
     void monta_temporizadores();
+    void monta_teclado();
+    // The play keys (shortcuts, and keys no control took): true when `e` was one.
+    bool tecla_de_jogo(QKeyEvent *e);
+    // Accessible names that follow the game: the cards and the scoreboards.
+    void nomeia_cartas();
+    void nomeia_placares();
+    QString nome_carta(int celula) const;
+    QString nome_face(int celula) const;
     QPixmap figura(const QString &nome, QSize tamanho = QSize()) const;
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
     void afia_figuras();

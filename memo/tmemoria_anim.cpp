@@ -14,15 +14,6 @@ constexpr int primeiro_quadro_anim = 1;
 constexpr int ultimo_quadro_anim = 4;
 // The overlay is narrower than the card and sits this far in from its left edge.
 constexpr int recuo_anim = 8;
-
-// Whether the rules count the cell face-up: the first card of the attempt in progress, or
-// a card of the mismatched pair waiting to be turned back.
-bool conta_para_cima(const EstadoJogo &e, int celula)
-{
-    if (e.selecao == 1)
-        return celula == e.primeira;
-    return !e.par_resolvido && (celula == e.primeira || celula == e.segunda);
-}
 } // namespace
 
 QPixmap Tmemoria::face(int celula) const
@@ -86,7 +77,7 @@ void Tmemoria::desviratimerTimer()
     // moved on, but the rules count it face-up). A card of the pair clicked again and
     // matched before this ended has left the board: it stays off.
     for (int c : {e.desvira1, e.desvira2}) {
-        if (c != e.ficha_anim && !conta_para_cima(e, c))
+        if (c != e.ficha_anim && !jogo.para_cima(c))
             mostra_verso(c);
         if (!removida[std::size_t(c)])
             matriz.at(c)->show();

@@ -4,9 +4,21 @@
 #include <cstdint>
 #include <string>
 
+// What just happened in the game, told once the game state shows it, so players who follow
+// the game by ear (a screen reader) can be told too.
+enum class Lance {
+    novo_jogo,  // a deal: every card face-down, the counters at zero
+    virada,     // the first card of an attempt turned face-up (primeira)
+    par,        // a match: primeira and segunda left the board, credited to the player on turn
+    erro,       // a miss: primeira and segunda wait face-up; in two-player mode the turn passed
+    fim,        // the last pair: the game is over (before its result is shown)
+};
+
 class VistaJogo {
 public:
     virtual ~VistaJogo() = default;
+
+    virtual void anuncia(Lance lance) = 0;
 
     // Card images of the 54 cells.
     virtual void habilita_fichas(bool habilitadas) = 0;

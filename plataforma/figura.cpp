@@ -1,11 +1,32 @@
 #include "figura.h"
+#include "acessivel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 Figura::Figura(QWidget *pai)
     : QWidget(pai)
 {
+    acessivel::instala();
+}
+
+void Figura::define_acionamento(Acionamento a)
+{
+    m_acionamento = a;
+    // Tab only: a click never moves the focus, so playing with the mouse is as before.
+    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+}
+
+bool Figura::clicavel() const
+{
+    return isVisible() && isEnabled();
+}
+
+void Figura::clica()
+{
+    if (clicavel())
+        emit clicado();
 }
 
 void Figura::define_figura(const QPixmap &p)
@@ -55,4 +76,15 @@ void Figura::mouseReleaseEvent(QMouseEvent *e)
         e->accept();
         emit clicado();
     }
+}
+
+void Figura::keyPressEvent(QKeyEvent *e)
+{
+    if (!tecla_aciona(e, m_acionamento)) {
+        QWidget::keyPressEvent(e);  // left to the window
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        clica();
 }

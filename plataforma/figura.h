@@ -2,6 +2,8 @@
 // Picture control: shows a pixmap at its own (logical) size, or stretched to
 // the control's size; a hint; a click. Hidden controls take no clicks, and
 // where controls overlap the one raised last is on top and takes the click.
+#include "plataforma/acionamento.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -20,7 +22,21 @@ public:
     void define_esticada(bool esticada);
     bool esticada() const { return m_esticada; }
 
+    // The hint is also what assistive tools read as its description.
     void define_dica(const QString &dica) { setToolTip(dica); }
+
+    // A button to assistive tools (named by its accessible name, with a press action that
+    // clicks it); a plain picture otherwise.
+    void define_botao(bool botao) { m_botao = botao; }
+    bool botao() const { return m_botao; }
+    // Keys that click it while it holds the keyboard focus; none by default.
+    void define_acionamento(Acionamento a);
+    Acionamento acionamento() const { return m_acionamento; }
+
+    // Whether a click could reach it now: shown (its window too) and enabled.
+    bool clicavel() const;
+    // Clicks it, if a click would reach it: the keys and assistive tools press through here.
+    void clica();
 
 signals:
     // Left button pressed and released inside the control.
@@ -30,10 +46,13 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void ajusta_tamanho();
 
     QPixmap m_figura;
     bool m_esticada = false;
+    bool m_botao = false;
+    Acionamento m_acionamento = Acionamento::nenhum;
 };

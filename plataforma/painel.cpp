@@ -1,11 +1,15 @@
 #include "painel.h"
 
+#include "acessivel.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 Painel::Painel(QWidget *pai)
     : QWidget(pai)
 {
+    acessivel::instala();
     define_cor(m_cor);
 }
 
@@ -28,6 +32,9 @@ void Painel::define_bisel(bool bisel)
 void Painel::define_texto(const QString &texto)
 {
     m_texto = texto;
+    // Its name, unless it was given one of its own.
+    if (accessibleName().isEmpty())
+        acessivel::avisa(this, QAccessible::NameChanged);
     update();
 }
 
@@ -77,4 +84,27 @@ void Painel::mouseReleaseEvent(QMouseEvent *e)
         e->accept();
         emit clicado();
     }
+}
+
+void Painel::define_acionamento(Acionamento a)
+{
+    m_acionamento = a;
+    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void Painel::clica()
+{
+    if (isVisible() && isEnabled())
+        emit clicado();
+}
+
+void Painel::keyPressEvent(QKeyEvent *e)
+{
+    if (!tecla_aciona(e, m_acionamento)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        clica();
 }

@@ -2,19 +2,26 @@
 #include "desenho_texto.h"
 #include "texto_pronto.h"
 
+#include "acessivel.h"
+
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 Rotulo::Rotulo(QWidget *pai)
     : QWidget(pai)
 {
+    acessivel::instala();
     ajusta_tamanho();
 }
 
 void Rotulo::define_texto(const QString &texto)
 {
     m_texto = texto;
+    // Its name, unless it was given one of its own.
+    if (accessibleName().isEmpty())
+        acessivel::avisa(this, QAccessible::NameChanged);
     ajusta_tamanho();
     update();
 }
@@ -111,4 +118,27 @@ void Rotulo::mouseReleaseEvent(QMouseEvent *e)
         e->accept();
         emit clicado();
     }
+}
+
+void Rotulo::define_acionamento(Acionamento a)
+{
+    m_acionamento = a;
+    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void Rotulo::clica()
+{
+    if (isVisible() && isEnabled())
+        emit clicado();
+}
+
+void Rotulo::keyPressEvent(QKeyEvent *e)
+{
+    if (!tecla_aciona(e, m_acionamento)) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        clica();
 }

@@ -4,6 +4,7 @@
 #include "media/toca_som.h"
 #include "memo/jogo.h"
 #include "plataforma/animacao.h"
+#include "plataforma/anel_foco.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
@@ -52,6 +53,7 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     // Its picture is loaded at the first showing, at the screen's pixel ratio.
     imgmemoria = new Figura(this);
     imgmemoria->setGeometry(14, 8, 516, 272);
+    imgmemoria->setAccessibleName(QStringLiteral("Twinfold 2, pairs-matching card game, by the Twinfold team"));
 
     Label5 = new Rotulo(this);
     Label5->setFont(fonte_janela(19, true));
@@ -59,6 +61,9 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     Label5->define_transparente(true);
     Label5->define_texto(QStringLiteral("Close"));
     Label5->move(248, 280);
+    // The one control the keyboard reaches; the ring goes round the word, clear of its letters.
+    Label5->define_acionamento(Acionamento::espaco_e_enter);
+    AnelFoco::define_margem(Label5, AnelFoco::espessura);
     liga(Label5, &Rotulo::clicado, this, [this] { Label5Click(); });
 
     Label1 = new Rotulo(this);
@@ -66,6 +71,7 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     Label1->define_cor(QColor(0x80, 0x00, 0x00));
     Label1->define_texto(QStringLiteral("-"));
     Label1->move(528, 272);
+    // Mouse only: no key and no assistive tool's action reaches the maintenance switch.
     liga(Label1, &Rotulo::clicado, this, [this] { Label1Click(); });
 
     // Over the empty upper left part of the picture, drawn opaquely.
@@ -78,6 +84,8 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     Timer = new Temporizador(this);
     Timer->define_intervalo(1000);
     Timer->define_acao([this] { TimerTimer(); });
+
+    new AnelFoco(this);
 }
 
 void TFrmSobre::define_diretorio_midia(const QString &diretorio)

@@ -10,6 +10,7 @@
 #include "plataforma/fonte.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -108,6 +109,7 @@ Ttemas::Ttemas(QWidget *pai)
     for (const Aba &a : abas) {
         QWidget *folha = new QWidget;
         this->*a.folha = folha;
+        folha->setAccessibleName(QString::fromLatin1(a.legenda));
         if (folha != tabquen417)
             tabMaster->addTab(folha, QString::fromLatin1(a.legenda));
         monta_aba(folha, this->*a.titulo, QString::fromLatin1(a.cabecalho), a.x, a.y, a.base);
@@ -130,6 +132,7 @@ Ttemas::Ttemas(QWidget *pai)
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
     senha->setPalette(paleta);
     senha->setToolTip(QStringLiteral("Do U wanna play with quen417 ?"));
+    senha->setAccessibleName(QStringLiteral("Code"));
     senha->raise();
 
     setTabOrder(btnfecha, tabMaster);
@@ -165,6 +168,7 @@ void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int 
         const int slot = slot_face(base, k);
         Figura *f = new Figura(aba);
         f->setObjectName(QString::fromStdString(nome_face(slot)));
+        f->setAccessibleName(QString::fromUtf8(nome_falado(slot)));
         f->setGeometry(QRect(posicao_face(k), tamanho_face(slot)));
         faces[std::size_t(slot)] = f;
     }
@@ -277,5 +281,30 @@ void Ttemas::showEvent(QShowEvent *e)
     protege([this] {
         centraliza();
         carrega_faces(tabMaster->currentWidget());
+    });
+}
+
+void Ttemas::keyPressEvent(QKeyEvent *e)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the themes from the button and the code field
+    // too, as the tab row does when it has the focus: over the tabs the row holds, which the
+    // hidden sheet is not until the code is accepted.
+    const bool passo = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                       && (e->modifiers() & Qt::ControlModifier);
+    if (!passo) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    protege([&] {
+        const int n = tabMaster->count();
+        const int d = (e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier)) ? -1 : 1;
+        for (int i = 1, aba = tabMaster->currentIndex(); i < n; ++i) {
+            aba = (aba + d + n) % n;
+            if (tabMaster->isTabEnabled(aba) && tabMaster->isTabVisible(aba)) {
+                tabMaster->setCurrentIndex(aba);
+                break;
+            }
+        }
     });
 }

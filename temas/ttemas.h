@@ -9,6 +9,7 @@
 class Figura;
 class QLineEdit;
 class QPushButton;
+class QKeyEvent;
 class QShowEvent;
 class QTabWidget;
 class Rotulo;
@@ -51,6 +52,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void FormCreate();

@@ -147,6 +147,9 @@ class tst_temas : public QObject {
                                                 Qt::ControlModifier | Qt::ShiftModifier}) {
                     de_cada_aba([&] { QTest::keyClick(temas->tabMaster, k, m); });
                     de_cada_aba([&] { QTest::keyClick(barra, k, m); });
+                    // From the button and the code field too, which the window steps for.
+                    de_cada_aba([&] { QTest::keyClick(temas->btnfecha, k, m); });
+                    de_cada_aba([&] { QTest::keyClick(temas->senha, k, m); });
                 }
             }
         } else if (tipo == QLatin1String("accessibility")) {

@@ -671,10 +671,7 @@ void tst_top10::clique_no_fundo_fecha_a_tabela()
     bool guarda = false;
     QTimer::singleShot(0, janela.get(), [&] {
         visivel_no_clique = janela->isVisible();
-        // Escape is no way out; neither is a click on a name or a number.
-        QTest::keyClick(janela.get(), Qt::Key_Escape);
-        if (!janela->isVisible())
-            fechou_em << QStringLiteral("Escape");
+        // A click on a name or a number is no way out.
         for (int n : {1, 15, 27, 33, 60}) {
             if (!janela->isVisible())
                 break;

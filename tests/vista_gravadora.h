@@ -11,6 +11,7 @@
 struct VistaGravadora : VistaJogo {
     std::vector<std::string> sons;
     std::vector<std::string> chamadas;   // flips, turn-backs, Top 10 steps, in order
+    std::vector<Lance> lances;           // what the rules announced, in order
     std::set<int> escondidas;
     bool fichas_habilitadas = false;
     bool relogio = false;
@@ -19,6 +20,7 @@ struct VistaGravadora : VistaJogo {
     int recorde_pares = -1, recorde_tempo = -1;
     std::function<void()> ao_exibir;     // runs while the Top 10 window would be open
 
+    void anuncia(Lance l) override { lances.push_back(l); }
     void habilita_fichas(bool h) override { fichas_habilitadas = h; }
     void mostra_verso(int) override {}
     void mostra_ficha(int c, bool v) override { v ? (void)escondidas.erase(c) : (void)escondidas.insert(c); }

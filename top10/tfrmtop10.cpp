@@ -1,11 +1,14 @@
 #include "top10/tfrmtop10.h"
 
 #include "memo/tempo.h"
+#include "plataforma/acessivel.h"
+#include "plataforma/anel_foco.h"
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
 #include "plataforma/painel.h"
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
+#include "top10/acessivel_top10.h"
 #include "top10/nome.h"
 #include "plataforma/fonte.h"
 
@@ -56,8 +59,10 @@ TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
     , estado(e)
 {
     setWindowTitle(QStringLiteral("Top 10"));
+    acessivel_top10::instala();
     cria_tabelas();
     cria_painel();
+    new AnelFoco(this);
     setFixedSize(cliente_inicial);
     move(20, 114);
     ajusta_filhos();
@@ -113,6 +118,9 @@ void TfrmTop10::cria_painel()
     plname->define_alinhamento(Qt::AlignLeft | Qt::AlignVCenter);
     btnclose = cria("btnclose", {esquerda_fechar, 246, 97, 25}, QStringLiteral("Close"));
     btnclose->define_bisel(true);
+    // Tab reaches it from the name field and Space presses it; no key is a shortcut for it.
+    btnclose->define_acionamento(Acionamento::espaco);
+    AnelFoco::define_margem(btnclose, AnelFoco::espessura);
     liga(btnclose, &Painel::clicado, this, [this] { btncloseClick(); });
 
     edname = new QLineEdit(plname);
@@ -124,6 +132,9 @@ void TfrmTop10::cria_painel()
     pal.setColor(QPalette::Base, cor_ambar);
     pal.setColor(QPalette::Text, cor_texto);
     edname->setPalette(pal);
+    edname->setAccessibleName(QStringLiteral("Your name"));
+    setTabOrder(edname, btnclose);
+    plmessage->setAccessibleName(QStringLiteral("Result"));
 
     plmessage->raise();
     plmessage->hide();
@@ -154,6 +165,7 @@ void TfrmTop10::mostra_recordes()
         rotulos[40 + r]->define_texto(texto(texto_tempo(recordes.tempo_pares[r])));
         rotulos[50 + r]->define_texto(QString::number(recordes.pares_pares[r]));
     }
+    acessivel::avisa(this, QAccessible::ObjectReorder);
 }
 
 void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
@@ -182,6 +194,12 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
     plname->setVisible(p.pede_nome);
     btnclose->move(esquerda_fechar, p.topo_fechar);
     define_tamanho_externo({largura_resultado, p.altura});
+    // The panel opens where the player acts first: the name, or Close when none is asked.
+    if (p.pede_nome)
+        edname->setFocus();
+    else
+        btnclose->setFocus();
+    acessivel::avisa(this, QAccessible::ObjectReorder);
 }
 
 void TfrmTop10::zera_recordes()
@@ -284,9 +302,12 @@ void TfrmTop10::moveEvent(QMoveEvent *e)
 
 void TfrmTop10::keyPressEvent(QKeyEvent *e)
 {
-    // No key stands for Close: Escape must not drop a result without its name.
+    // No key stands for Close on the result panel: Escape must not drop a result without its
+    // name. The tables are only looked at: Escape closes them as a click on the picture does.
     if (e->key() == Qt::Key_Escape) {
         e->accept();
+        if (plmessage->isHidden() && !e->isAutoRepeat())
+            protege([this] { Image1Click(); });
         return;
     }
     QDialog::keyPressEvent(e);

@@ -1,0 +1,84 @@
+#include "acessivel_figura.h"
+
+#include "acessivel.h"
+#include "figura.h"
+#include "tabuleiro.h"
+
+#include <QPointer>
+
+AcessivelFigura::AcessivelFigura(Figura *f)
+    : QAccessibleWidget(f)
+{
+}
+
+Figura *AcessivelFigura::figura() const
+{
+    return static_cast<Figura *>(widget());
+}
+
+Tabuleiro *AcessivelFigura::tabuleiro() const
+{
+    auto *t = qobject_cast<Tabuleiro *>(figura()->parentWidget());
+    return t && t->celulas().contains(figura()) ? t : nullptr;
+}
+
+int AcessivelFigura::celula() const
+{
+    const Tabuleiro *t = tabuleiro();
+    return t ? int(t->celulas().indexOf(figura())) : -1;
+}
+
+QAccessible::Role AcessivelFigura::role() const
+{
+    return figura()->botao() ? QAccessible::Button : QAccessible::Graphic;
+}
+
+QAccessible::State AcessivelFigura::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    if (const Tabuleiro *t = tabuleiro()) {
+        s.focusable = true;
+        s.focused = t->hasFocus() && t->celula_foco() == celula();
+    }
+    return s;
+}
+
+QStringList AcessivelFigura::actionNames() const
+{
+    QStringList nomes;
+    if (figura()->botao() && figura()->clicavel())
+        nomes << pressAction();
+    if (tabuleiro())
+        nomes << setFocusAction();
+    else
+        nomes << QAccessibleWidget::actionNames();
+    return nomes;
+}
+
+void AcessivelFigura::doAction(const QString &acao)
+{
+    if (acao == pressAction()) {
+        if (figura()->botao())
+            acessivel::clica_depois(figura(), [f = QPointer<Figura>(figura())] {
+                if (f)
+                    f->clica();
+            });
+        return;
+    }
+    if (acao == setFocusAction()) {
+        if (Tabuleiro *t = tabuleiro()) {
+            t->define_celula_foco(celula());
+            t->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QAccessibleWidget::doAction(acao);
+}
+
+QStringList AcessivelFigura::keyBindingsForAction(const QString &acao) const
+{
+    if (acao != pressAction())
+        return QAccessibleWidget::keyBindingsForAction(acao);
+    // A card is pressed through its board.
+    return acessivel::teclas(tabuleiro() ? Acionamento::espaco_e_enter : figura()->acionamento());
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A Tabuleiro to assistive tools: a group named by its accessible name whose children are its
+// cells alone, in order (not the animations or other controls lying on it), and whose focus
+// is its focused cell.
+#include <QAccessibleWidget>
+
+class Tabuleiro;
+
+class AcessivelTabuleiro : public QAccessibleWidget
+{
+public:
+    explicit AcessivelTabuleiro(Tabuleiro *t);
+
+    int childCount() const override;
+    QAccessibleInterface *child(int indice) const override;
+    int indexOfChild(const QAccessibleInterface *filho) const override;
+    QAccessibleInterface *focusChild() const override;
+
+private:
+    Tabuleiro *tabuleiro() const;
+};

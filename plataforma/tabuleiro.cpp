@@ -1,0 +1,84 @@
+#include "tabuleiro.h"
+
+#include "acessivel.h"
+#include "anel_foco.h"
+
+#include <QKeyEvent>
+
+Tabuleiro::Tabuleiro(QWidget *pai)
+    : Painel(pai)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Tabuleiro::define_celulas(const QList<QWidget *> &celulas, int colunas)
+{
+    m_celulas = celulas;
+    m_colunas = std::max(1, colunas);
+    m_foco = 0;
+    AnelFoco::atualiza(this);
+}
+
+void Tabuleiro::define_celula_foco(int celula)
+{
+    if (celula < 0 || celula >= m_celulas.size() || celula == m_foco)
+        return;
+    m_foco = celula;
+    AnelFoco::atualiza(this);
+    if (hasFocus())
+        avisa_foco();
+}
+
+QRect Tabuleiro::area_foco() const
+{
+    // A hidden cell keeps its geometry: the ring shows its empty place.
+    return m_celulas.isEmpty() ? QRect() : m_celulas.at(m_foco)->geometry();
+}
+
+void Tabuleiro::avisa_foco()
+{
+    // The board holds the focus, but what a player needs to hear is the cell.
+    if (!m_celulas.isEmpty())
+        acessivel::avisa(m_celulas.at(m_foco), QAccessible::Focus);
+}
+
+void Tabuleiro::focusInEvent(QFocusEvent *e)
+{
+    Painel::focusInEvent(e);
+    avisa_foco();
+}
+
+void Tabuleiro::keyPressEvent(QKeyEvent *e)
+{
+    if (m_celulas.isEmpty() || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        Painel::keyPressEvent(e);
+        return;
+    }
+    const int linhas = int((m_celulas.size() + m_colunas - 1) / m_colunas);
+    int coluna = m_foco % m_colunas, linha = m_foco / m_colunas;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        coluna = std::max(0, coluna - 1);
+        break;
+    case Qt::Key_Right:
+        coluna = std::min(m_colunas - 1, coluna + 1);
+        break;
+    case Qt::Key_Up:
+        linha = std::max(0, linha - 1);
+        break;
+    case Qt::Key_Down:
+        linha = std::min(linhas - 1, linha + 1);
+        break;
+    default:
+        if (tecla_aciona(e, Acionamento::espaco_e_enter)) {
+            e->accept();
+            if (!e->isAutoRepeat())
+                emit acionada(m_foco);
+            return;
+        }
+        Painel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    define_celula_foco(std::min(int(m_celulas.size()) - 1, linha * m_colunas + coluna));
+}
