@@ -48,9 +48,10 @@ void Tmemoria::monta_teclado()
 
 void Tmemoria::fichaTecla(int celula)
 {
-    // A card under an animation or taken off the board is hidden and takes no click: a click
-    // on its place reaches the overlay or the board and does nothing, and so does the key.
-    matriz.at(celula)->clica();
+    // What a click in the middle of the cell does. A card under an animation or taken off the
+    // board takes no click there: the overlay or the board does, and nothing happens.
+    if (fundo->alcanca(celula))
+        matriz.at(celula)->clica();
 }
 
 bool Tmemoria::tecla_de_jogo(QKeyEvent *e)

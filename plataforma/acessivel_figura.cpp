@@ -46,7 +46,9 @@ QAccessible::State AcessivelFigura::state() const
 QStringList AcessivelFigura::actionNames() const
 {
     QStringList nomes;
-    if (figura()->botao() && figura()->clicavel())
+    // A card is pressed as Space presses it: only where a click in its middle reaches it.
+    const Tabuleiro *t = tabuleiro();
+    if (figura()->botao() && figura()->clicavel() && (!t || t->alcanca(celula())))
         nomes << pressAction();
     if (tabuleiro())
         nomes << setFocusAction();
@@ -58,7 +60,14 @@ QStringList AcessivelFigura::actionNames() const
 void AcessivelFigura::doAction(const QString &acao)
 {
     if (acao == pressAction()) {
-        if (figura()->botao())
+        if (!figura()->botao())
+            return;
+        if (Tabuleiro *t = tabuleiro())
+            acessivel::clica_depois(t, [t = QPointer<Tabuleiro>(t), c = celula()] {
+                if (t)
+                    t->aciona(c);
+            });
+        else
             acessivel::clica_depois(figura(), [f = QPointer<Figura>(figura())] {
                 if (f)
                     f->clica();

@@ -54,17 +54,32 @@ public:
         switch (e->type()) {
         case QEvent::KeyPress:
             muda_modo(true);
+            // Where the key moved the focus, once it is handled: a window that is not the
+            // active one (no window manager gave it back after a dialog) moves its focus
+            // without focus events.
+            if (o->isWidgetType())
+                QMetaObject::invokeMethod(
+                    this, [w = QPointer<QWidget>(static_cast<QWidget *>(o))] {
+                        if (w)
+                            AnelFoco::atualiza(w);
+                    },
+                    Qt::QueuedConnection);
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             muda_modo(false);
             break;
+        case QEvent::Show:
+        case QEvent::Hide:
+            // A modal window coming or going hides or shows the ring of the window under it,
+            // once the modal state has followed.
+            if (o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+                QMetaObject::invokeMethod(this, [] { atualiza_todos(); }, Qt::QueuedConnection);
+            Q_FALLTHROUGH();
         case QEvent::FocusIn:
         case QEvent::FocusOut:
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
             if (o->isWidgetType() && !qobject_cast<AnelFoco *>(o))
                 AnelFoco::atualiza(static_cast<QWidget *>(o));
             break;
@@ -75,13 +90,18 @@ public:
     }
 
 private:
+    static void atualiza_todos()
+    {
+        for (AnelFoco *a : aneis())
+            AnelFoco::atualiza(a->parentWidget());
+    }
+
     static void muda_modo(bool ligado)
     {
         if (teclado == ligado)
             return;
         teclado = ligado;
-        for (AnelFoco *a : aneis())
-            AnelFoco::atualiza(a->parentWidget());
+        atualiza_todos();
     }
 };
 
@@ -132,6 +152,10 @@ QWidget *AnelFoco::alvo() const
 {
     QWidget *f = janela->focusWidget();
     if (!teclado || !f || f == this || !leva_anel(f) || !f->isVisible() || f->window() != janela)
+        return nullptr;
+    // Under a modal window the keys go there, and so does the only ring.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != janela)
         return nullptr;
     return f;
 }

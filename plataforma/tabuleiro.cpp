@@ -35,6 +35,20 @@ QRect Tabuleiro::area_foco() const
     return m_celulas.isEmpty() ? QRect() : m_celulas.at(m_foco)->geometry();
 }
 
+bool Tabuleiro::alcanca(int celula) const
+{
+    if (celula < 0 || celula >= m_celulas.size())
+        return false;
+    const QWidget *w = m_celulas.at(celula);
+    return childAt(w->geometry().center()) == w;
+}
+
+void Tabuleiro::aciona(int celula)
+{
+    if (celula >= 0 && celula < m_celulas.size())
+        emit acionada(celula);
+}
+
 void Tabuleiro::avisa_foco()
 {
     // The board holds the focus, but what a player needs to hear is the cell.
@@ -73,7 +87,7 @@ void Tabuleiro::keyPressEvent(QKeyEvent *e)
         if (tecla_aciona(e, Acionamento::espaco_e_enter)) {
             e->accept();
             if (!e->isAutoRepeat())
-                emit acionada(m_foco);
+                aciona(m_foco);
             return;
         }
         Painel::keyPressEvent(e);

@@ -25,6 +25,12 @@ public:
     // The focused cell's place in the board's coordinates: what the focus ring goes round.
     QRect area_foco() const;
 
+    // Whether a click in the middle of the cell reaches its control (not an overlay lying on
+    // it, not the board where it is hidden).
+    bool alcanca(int celula) const;
+    // Presses a cell as Space on it does (assistive tools press cards through here).
+    void aciona(int celula);
+
 signals:
     // Space or Enter on the focused cell.
     void acionada(int celula);

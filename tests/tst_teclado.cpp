@@ -116,10 +116,17 @@ class tst_teclado : public QObject
         tecla((espaco = !espaco) ? Qt::Key_Space : Qt::Key_Return);
     }
 
+    // What a click in the middle of the cell reaches: the card, or an overlay or the board.
+    bool ao_alcance(int c) const
+    {
+        const QWidget *f = memoria->matriz.at(c);
+        return memoria->fundo->childAt(f->geometry().center()) == f;
+    }
+
     // As a player does: a card under an animation is turned once it is back.
     void vira_quando_visivel(int celula)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(visivel(celula), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(ao_alcance(celula), 3000);
         vira(celula);
     }
 
@@ -288,6 +295,9 @@ void tst_teclado::teclas_durante_animacoes_data()
     QTest::newRow("waiting card, then its pair") << "acab" << QList<int>{0} << "" << 2;
     QTest::newRow("waiting card, then another card") << "acae" << QList<int>{} << "ae" << 2;
     QTest::newRow("second card again while it flips") << "acc" << QList<int>{} << "ac" << 1;
+    // The waiting card c comes back from its ended flip under its turn-back overlay: a click in
+    // its middle hits the overlay, and so does the key.
+    QTest::newRow("waiting card under its turn-back") << "acac" << QList<int>{} << "a" << 1;
 }
 
 void tst_teclado::teclas_durante_animacoes()
@@ -384,8 +394,13 @@ void tst_teclado::ferramentas()
     for (int i = 0; i < tabs; ++i)
         this->tecla(Qt::Key_Tab);
     QWidget *modal = nullptr;
+    bool anel_sob_o_modal = true;
     if (efeito == QLatin1String("picker") || efeito == QLatin1String("top10") || efeito == QLatin1String("about"))
-        no_modal([&](QWidget *m) { modal = m; });
+        no_modal([&](QWidget *m) {
+            modal = m;
+            anel_sob_o_modal = !memoria->anel->isHidden();
+        });
+    QVERIFY(!memoria->anel->isHidden());
     silencia();
     this->tecla(Qt::Key(tecla));
 
@@ -405,6 +420,11 @@ void tst_teclado::ferramentas()
     QCOMPARE(mensagens, efeito == QLatin1String("help") ? QStringList{QStringLiteral("Sorry, not avaliable ...")}
                                                          : QStringList{});
     QCOMPARE(memoria->isVisible(), efeito != QLatin1String("exit"));
+    if (modal) {
+        // The main window's ring waits under the modal window, and comes back after it.
+        QVERIFY(!anel_sob_o_modal);
+        QTRY_VERIFY(!memoria->anel->isHidden());
+    }
 }
 
 // Ctrl+N deals, Ctrl+Q ends as EXIT does, F1 shows the help image's message; from the board
@@ -706,11 +726,12 @@ void tst_teclado::tabelas_fecham_com_escape()
     QVERIFY(fechou);
 }
 
-// About: "Close" holds the focus and Space or Enter presses it; the "-" label is never
-// reached by the keyboard, so the maintenance switch stays mouse-only.
+// About: "Close" holds the focus and Space or Enter presses it (Escape closes the window as
+// ever); the "-" label is never reached by the keyboard, so the maintenance switch stays
+// mouse-only.
 void tst_teclado::sobre()
 {
-    for (Qt::Key fecha : {Qt::Key_Space, Qt::Key_Return}) {
+    for (Qt::Key fecha : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
         QWidget *primeiro = nullptr;
         QList<QWidget *> por_tab;
         QRect anel_sobre;

@@ -1,0 +1,518 @@
+// What a screen reader gets from the game, checked in process through Qt accessibility:
+// roles, names, descriptions, actions and the events of the main window, the Top 10 tables
+// read row by row, the picker's faces, the About window, and the hidden theme nowhere in
+// sight before its code.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "memo/tmemoria.h"
+#include "plataforma/aplicacao.h"
+#include "plataforma/aviso_falado.h"
+#include "plataforma/caixas.h"
+#include "plataforma/figura.h"
+#include "plataforma/painel.h"
+#include "plataforma/rotulo.h"
+#include "plataforma/tabuleiro.h"
+#include "plataforma/temporizador.h"
+#include "sobre/tfrmsobre.h"
+#include "temas/catalogo.h"
+#include "temas/ttemas.h"
+#include "top10/recordes.h"
+#include "top10/tfrmtop10.h"
+
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include "acessibilidade_de_teste.h"
+#include "janelas_de_teste.h"
+
+#include <QTest>
+#include <cstring>
+#include <memory>
+
+using namespace acessibilidade_de_teste;
+
+namespace {
+
+struct Par {
+    int a, b;
+};
+
+QAccessibleInterface *de(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+QString nome(QObject *o) { return de(o)->text(QAccessible::Name); }
+QStringList acoes(QObject *o)
+{
+    QAccessibleActionInterface *a = de(o)->actionInterface();
+    return a ? a->actionNames() : QStringList();
+}
+
+} // namespace
+
+class tst_acessivel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<JanelasDeTeste> janelas;
+    QStringList mensagens;
+
+    EstadoJogo &e() { return memoria->jogo.estado; }
+
+    std::vector<Par> pares()
+    {
+        std::vector<Par> p(total_pares, Par{-1, -1});
+        for (int c = 0; c < total_celulas; ++c) {
+            Par &v = p[std::size_t(e().cartas[std::size_t(c)])];
+            (v.a < 0 ? v.a : v.b) = c;
+        }
+        return p;
+    }
+
+    void clica(int celula)
+    {
+        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(celula)->geometry().center());
+    }
+    // A click in the middle of the card reaches it (no overlay over it).
+    void clica_quando_ao_alcance(int c)
+    {
+        const QWidget *f = memoria->matriz.at(c);
+        QTRY_VERIFY_WITH_TIMEOUT(memoria->fundo->childAt(f->geometry().center()) == f, 3000);
+        clica(c);
+    }
+    void espera_animacoes()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!memoria->animtimer->ligado() && !memoria->desviratimer->ligado(), 3000);
+    }
+    QString face(int celula) const
+    {
+        return QString::fromUtf8(nome_falado(slot_face(tema, memoria->jogo.estado.cartas[std::size_t(celula)])));
+    }
+    static QString carta(int celula, const QString &estado)
+    {
+        return QStringLiteral("Row %1, column %2, %3").arg(celula / 9 + 1).arg(celula % 9 + 1).arg(estado);
+    }
+
+    // The events of one kind about one object, with the names they carried.
+    static QStringList nomes_em(QAccessible::Event tipo, const QObject *o)
+    {
+        QStringList r;
+        for (const EventoAcessivel &ev : eventos())
+            if (ev.tipo == tipo && ev.objeto == o)
+                r << ev.nome;
+        return r;
+    }
+    static QStringList avisos() { return nomes_em(QAccessible::ObjectShow, memoria->aviso); }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ferramentas_data();
+    void ferramentas();
+    void tabuleiro_e_placares();
+    void nomes_seguem_o_jogo();
+    void eventos_do_jogo_data();
+    void eventos_do_jogo();
+    void acoes_como_cliques();
+    void top10_linha_a_linha();
+    void painel_do_resultado();
+    void faces_do_seletor();
+    void sobre();
+    void tema_oculto_em_lugar_nenhum();
+};
+
+void tst_acessivel::initTestCase()
+{
+    Aplicacao::prepara_fontes();
+    QVERIFY2(liga(), "accessibility cannot be switched on");
+}
+
+void tst_acessivel::init()
+{
+    mensagens.clear();
+    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
+        mensagens << p.texto;
+        return std::nullopt;
+    });
+    janelas = std::make_unique<JanelasDeTeste>();
+    QVERIFY(janelas->pronta());
+    memoria->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(memoria));
+    QTRY_VERIFY(temas);
+    zera_recordes(recordes);  // a score file, so a game's end shows its result
+    gravando() = true;
+    eventos().clear();
+}
+
+void tst_acessivel::cleanup()
+{
+    gravando() = false;
+    eventos().clear();
+    janelas.reset();
+    responde_caixas({});
+}
+
+// Tool images are buttons named by what they do, their hint as description, pressed by
+// Space or Enter.
+void tst_acessivel::ferramentas_data()
+{
+    QTest::addColumn<QString>("objeto");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("dica");
+    QTest::newRow("NEW") << "btnnovo" << "New game" << "Starts a new game without prompting.";
+    QTest::newRow("1 PLAYER") << "btnarcade" << "Two players" << "Swap the game mode for 2 players without prompting.";
+    QTest::newRow("2 PLAYERS") << "btnversus" << "One player" << "Swap the game mode for 1 player without prompting.";
+    QTest::newRow("THEME") << "btntema" << "Choose a theme" << "Change current theme. Try it !";
+    QTest::newRow("TOP10") << "btntop10" << "Top 10" << "See the best players of Twinfold 2";
+    QTest::newRow("?") << "btnhelp" << "Help" << "Help file. Not avaliable yiet.";
+    QTest::newRow("EXIT") << "btnsair" << "Exit" << "Exit the game without prompting.";
+    QTest::newRow("logo") << "btnsobre" << "About Twinfold 2" << "About Twinfold 2: email, homepage, etc";
+}
+
+void tst_acessivel::ferramentas()
+{
+    QFETCH(QString, objeto);
+    QFETCH(QString, nome);
+    QFETCH(QString, dica);
+    auto *f = memoria->findChild<Figura *>(objeto);
+    QVERIFY(f);
+    QAccessibleInterface *i = de(f);
+    QCOMPARE(i->role(), QAccessible::Button);
+    QCOMPARE(i->text(QAccessible::Name), nome);
+    QCOMPARE(i->text(QAccessible::Description), dica);
+    // In the window's tree, where a screen reader finds it.
+    QVERIFY(nos(memoria).contains(i));
+    QCOMPARE(i->state().invisible, f->isHidden());
+    QCOMPARE(acoes(f).contains(QAccessibleActionInterface::pressAction()), !f->isHidden());
+    QCOMPARE(i->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             (QStringList{"Space", "Return"}));
+    QVERIFY(i->state().focusable);
+}
+
+// The board is a group of 54 card buttons, in reading order, named by place and state; the
+// scoreboards say what they show; nothing else the player sees is unnamed.
+void tst_acessivel::tabuleiro_e_placares()
+{
+    QAccessibleInterface *t = de(memoria->fundo);
+    QCOMPARE(t->role(), QAccessible::Grouping);
+    QCOMPARE(t->text(QAccessible::Name), QStringLiteral("Board"));
+    QVERIFY(t->text(QAccessible::Description).contains(QStringLiteral("Arrow keys")));
+    QCOMPARE(t->childCount(), total_celulas);
+    for (int c = 0; c < total_celulas; ++c) {
+        QAccessibleInterface *i = t->child(c);
+        QCOMPARE(i->object(), static_cast<QObject *>(memoria->matriz.at(c)));
+        QCOMPARE(i->role(), QAccessible::Button);
+        QCOMPARE(i->text(QAccessible::Name), carta(c, QStringLiteral("face down")));
+        QCOMPARE(i->parent(), t);
+        QCOMPARE(t->indexOfChild(i), c);
+        QCOMPARE(i->state().focused, c == 0);
+    }
+    QCOMPARE(t->focusChild(), t->child(0));
+    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Pairs flipped: 0"));
+    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Time: 0"));
+    QCOMPARE(de(memoria->placar1ouARC)->role(), QAccessible::StaticText);
+    QCOMPARE(de(memoria->aviso)->role(), QAccessible::Notification);
+
+    for (QAccessibleInterface *n : nos(memoria)) {
+        const QAccessible::Role r = n->role();
+        if (r == QAccessible::Button || r == QAccessible::Graphic || r == QAccessible::StaticText)
+            QVERIFY2(!n->text(QAccessible::Name).isEmpty(), n->object() ? n->object()->objectName().toLatin1() : "?");
+        // The focus ring and the animations lying on the board are not listed among the cards.
+        QVERIFY(!n->object() || n->object()->objectName() != QLatin1String("anel_foco"));
+    }
+}
+
+// Names follow the game: a card turned says its face, a removed one says so, a turned-back
+// one is face down again; the scoreboards say the scores and whose turn it is.
+void tst_acessivel::nomes_seguem_o_jogo()
+{
+    QTest::mouseClick(memoria->btnarcade, Qt::LeftButton);
+    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Player 1: 0, to play"));
+    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 0"));
+    const auto p = pares();
+    clica(p[0].a);
+    QCOMPARE(nome(memoria->matriz.at(p[0].a)), carta(p[0].a, face(p[0].a)));
+    clica(p[1].a);
+    QCOMPARE(nome(memoria->matriz.at(p[1].a)), carta(p[1].a, face(p[1].a)));
+    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Player 1: 0"));
+    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 0, to play"));
+    espera_animacoes();
+    clica(p[2].a);
+    clica(p[2].b);
+    QCOMPARE(nome(memoria->matriz.at(p[0].a)), carta(p[0].a, QStringLiteral("face down")));
+    QCOMPARE(nome(memoria->matriz.at(p[1].a)), carta(p[1].a, QStringLiteral("face down")));
+    QCOMPARE(nome(memoria->matriz.at(p[2].a)), carta(p[2].a, QStringLiteral("removed")));
+    QCOMPARE(nome(memoria->matriz.at(p[2].b)), carta(p[2].b, QStringLiteral("removed")));
+    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 1, to play"));
+
+    QTest::mouseClick(memoria->btnversus, Qt::LeftButton);
+    const auto q = pares();
+    clica(q[0].a);
+    clica(q[1].a);
+    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Pairs flipped: 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo), QStringLiteral("Time: 0:01"), 3000);
+}
+
+// Each event of the game raises what a screen reader needs to say it: the card's name
+// changing, the scoreboards' names, a notification with the line; focus moves name the card.
+void tst_acessivel::eventos_do_jogo_data()
+{
+    QTest::addColumn<bool>("arcade");
+    QTest::newRow("one player") << true;
+    QTest::newRow("two players") << false;
+}
+
+void tst_acessivel::eventos_do_jogo()
+{
+    QFETCH(bool, arcade);
+    QTest::mouseClick(arcade ? memoria->btnnovo : memoria->btnarcade, Qt::LeftButton);
+    QCOMPARE(avisos(), QStringList{arcade ? QStringLiteral("New game, one player.")
+                                          : QStringLiteral("New game, two players. Player 1 to play.")});
+    const auto p = pares();
+    // Moving the focus: the card is focused, for the screen reader to read it.
+    eventos().clear();
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Right);
+    QCOMPARE(nomes_em(QAccessible::Focus, memoria->matriz.at(1)), QStringList{carta(1, QStringLiteral("face down"))});
+
+    // A flip: the card's name changes to its face; nothing else is said.
+    eventos().clear();
+    clica(p[0].a);
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->matriz.at(p[0].a)), QStringList{carta(p[0].a, face(p[0].a))});
+    QVERIFY(avisos().isEmpty());
+
+    // A match: both cards removed, and the line says which.
+    eventos().clear();
+    clica(p[0].b);
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->matriz.at(p[0].a)), QStringList{carta(p[0].a, QStringLiteral("removed"))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->matriz.at(p[0].b)), QStringList{carta(p[0].b, QStringLiteral("removed"))});
+    QCOMPARE(avisos(), QStringList{arcade ? QStringLiteral("Pair found: %1. 1 of 27 pairs.").arg(face(p[0].a))
+                                          : QStringLiteral("Pair found: %1. Player 1 has 1 and plays again.").arg(face(p[0].a))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC),
+             QStringList{arcade ? QStringLiteral("Pairs flipped: 1") : QStringLiteral("Player 1: 1, to play")});
+
+    // A miss: in two-player mode the turn passes, and both scoreboards say so.
+    eventos().clear();
+    clica(p[1].a);
+    clica(p[2].a);
+    const QString erro = QStringLiteral("No pair: %1 and %2.").arg(face(p[1].a), face(p[2].a));
+    QCOMPARE(avisos(), QStringList{arcade ? erro : erro + QStringLiteral(" Player 2 to play.")});
+    if (!arcade) {
+        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC), QStringList{QStringLiteral("Player 1: 1")});
+        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar2outempo), QStringList{QStringLiteral("Player 2: 0, to play")});
+    }
+
+    // The end: said before the result window opens, then the new game.
+    QStringList ditos_na_abertura;
+    no_modal([&](QWidget *) {
+        ditos_na_abertura = avisos();
+        QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
+    });
+    for (int v = 1; v < total_pares; ++v) {
+        eventos().clear();
+        clica_quando_ao_alcance(p[std::size_t(v)].a);
+        clica(p[std::size_t(v)].b);
+    }
+    QVERIFY(!ditos_na_abertura.isEmpty());
+    const QString fim = ditos_na_abertura.last();
+    if (arcade)
+        QVERIFY2(QRegularExpression(QStringLiteral("^All pairs found\\. You flipped 28 pairs in 0:0\\d\\.$")).match(fim).hasMatch(),
+                 qPrintable(fim));
+    else
+        QCOMPARE(fim, QStringLiteral("All pairs found. Player 2 won, 26 to 1."));
+    QCOMPARE(avisos().last(), arcade ? QStringLiteral("New game, one player.")
+                                     : QStringLiteral("New game, two players. Player 1 to play."));
+}
+
+// An assistive tool's press does what a click does, after the call returns; a hidden card
+// offers none. Focusing a card from the tool moves the board's focus there.
+void tst_acessivel::acoes_como_cliques()
+{
+    const auto p = pares();
+    const QString press = QAccessibleActionInterface::pressAction();
+    de(memoria->matriz.at(p[0].a))->actionInterface()->doAction(press);
+    QCOMPARE(e().selecao, 0);  // not yet: after the call
+    QTRY_COMPARE(e().selecao, 1);
+    QCOMPARE(e().primeira, p[0].a);
+    // Under its flip the card is hidden: no press offered, and one asked for does nothing.
+    QVERIFY(!acoes(memoria->matriz.at(p[0].a)).contains(press));
+    de(memoria->matriz.at(p[0].a))->actionInterface()->doAction(press);
+    QTest::qWait(20);
+    QCOMPARE(e().pares_virados, 0);
+
+    de(memoria->matriz.at(30))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(memoria->fundo->celula_foco(), 30);
+    QVERIFY(de(memoria->matriz.at(30))->state().focused);
+    QVERIFY(!de(memoria->matriz.at(0))->state().focused);
+
+    de(memoria->btnhelp)->actionInterface()->doAction(press);
+    QTRY_COMPARE(mensagens, QStringList{QStringLiteral("Sorry, not avaliable ...")});
+    de(memoria->btnnovo)->actionInterface()->doAction(press);
+    QTRY_COMPARE(e().selecao, 0);
+    QCOMPARE(memoria->fundo->celula_foco(), 0);
+}
+
+// The Top 10 tables: two lists, each read row by row, every row whole.
+void tst_acessivel::top10_linha_a_linha()
+{
+    TRecordes r;
+    preenche_padrao(r);
+    for (std::size_t i = 1; i <= 10; ++i) {
+        const std::string n = " Name" + std::to_string(i);
+        r.nomes_rapido[i] = {};
+        std::memcpy(r.nomes_rapido[i].data(), n.data(), n.size());
+        r.tempo_rapido[i] = std::int32_t(100 * i + 5);
+        r.pares_rapido[i] = std::int32_t(40 + i);
+        r.pares_pares[i] = std::int32_t(30 + i);
+    }
+    grava_recordes(r);
+    QList<QAccessibleInterface *> filhos;
+    QStringList linhas_rapido, linhas_pares;
+    QList<QAccessible::Role> papeis;
+    no_modal([&](QWidget *m) {
+        QAccessibleInterface *j = de(m);
+        for (int i = 0; i < j->childCount(); ++i)
+            filhos << j->child(i);
+        for (int i = 0; i < 10; ++i) {
+            linhas_rapido << filhos.at(0)->child(i)->text(QAccessible::Name);
+            linhas_pares << filhos.at(1)->child(i)->text(QAccessible::Name);
+            papeis << filhos.at(0)->child(i)->role();
+            QCOMPARE(filhos.at(0)->indexOfChild(filhos.at(0)->child(i)), i);
+            QCOMPARE(filhos.at(0)->child(i)->parent(), filhos.at(0));
+            QVERIFY(!filhos.at(0)->child(i)->rect().isEmpty());
+        }
+    });
+    memoria->btntop10Click();
+    QCOMPARE(filhos.size(), 2);
+    QCOMPARE(filhos.at(0)->role(), QAccessible::List);
+    QCOMPARE(filhos.at(0)->text(QAccessible::Name), QStringLiteral("Fastest"));
+    QCOMPARE(filhos.at(1)->text(QAccessible::Name), QStringLiteral("Fewest pairs flipped"));
+    QCOMPARE(papeis, QList<QAccessible::Role>(10, QAccessible::ListItem));
+    QCOMPARE(linhas_rapido.at(0), QStringLiteral("1: Name1, 1:05, 41 pairs flipped"));
+    QCOMPARE(linhas_rapido.at(9), QStringLiteral("10: Name10, 10:05, 50 pairs flipped"));
+    QCOMPARE(linhas_pares.at(6), QStringLiteral("7: Zanquel, 40:00, 37 pairs flipped"));
+}
+
+// The result panel is all there is while it shows: a group with the texts, the name field
+// and Close, a button pressed by Space.
+void tst_acessivel::painel_do_resultado()
+{
+    zera_recordes(recordes);
+    e().modo_arcade = true;
+    frmTop10->define_placar(QStringLiteral("You flipped 30 pairs in 1:30"));
+    frmTop10->insere_recorde(30, 130);
+    QAccessibleInterface *j = de(frmTop10);
+    QCOMPARE(j->childCount(), 1);
+    QAccessibleInterface *painel = j->child(0);
+    QCOMPARE(painel->object(), static_cast<QObject *>(frmTop10->plmessage));
+    QCOMPARE(painel->role(), QAccessible::Grouping);
+    QCOMPARE(painel->text(QAccessible::Name), QStringLiteral("Result"));
+    QStringList nomes;
+    for (QAccessibleInterface *n : nos(frmTop10->plmessage))
+        nomes << n->text(QAccessible::Name);
+    for (const char *n : {"You won !", "You flipped 30 pairs in 1:30", "You're now in the top 10 !", "Enter your name:",
+                          "Your name", "Close"})
+        QVERIFY2(nomes.contains(QString::fromUtf8(n)), n);
+    QAccessibleInterface *fechar = de(frmTop10->btnclose);
+    QCOMPARE(fechar->role(), QAccessible::Button);
+    QCOMPARE(fechar->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QStringLiteral("Space")});
+    QCOMPARE(de(frmTop10->edname)->role(), QAccessible::EditableText);
+}
+
+// The picker's faces carry their names; its sheets are named after their tabs.
+void tst_acessivel::faces_do_seletor()
+{
+    for (int slot = tema_letras; slot < total_slots; ++slot) {
+        const Figura *f = temas->faces[std::size_t(slot)];
+        if (!f)
+            continue;
+        QAccessibleInterface *i = de(const_cast<Figura *>(f));
+        QCOMPARE(i->role(), QAccessible::Graphic);
+        QCOMPARE(i->text(QAccessible::Name), QString::fromUtf8(nome_falado(slot)));
+        QVERIFY(!acoes(const_cast<Figura *>(f)).contains(QAccessibleActionInterface::pressAction()));
+    }
+    QCOMPARE(nome(temas->tabletras), QStringLiteral("Letters"));
+    QCOMPARE(nome(temas->faces[std::size_t(tema_letras)]), QStringLiteral("letter A"));
+    QVERIFY(nos(temas).contains(de(temas->faces[std::size_t(tema_paises)])));
+}
+
+// About: "Close" is a button pressed by Space or Enter; "-" is only text, with no action.
+void tst_acessivel::sobre()
+{
+    memoria->janela_sobre();
+    QAccessibleInterface *fechar = de(FrmSobre->Label5);
+    QCOMPARE(fechar->role(), QAccessible::Button);
+    QCOMPARE(fechar->text(QAccessible::Name), QStringLiteral("Close"));
+    QCOMPARE(fechar->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             (QStringList{"Space", "Return"}));
+    QAccessibleInterface *traco = de(FrmSobre->Label1);
+    QCOMPARE(traco->role(), QAccessible::StaticText);
+    QCOMPARE(traco->text(QAccessible::Name), QStringLiteral("-"));
+    QVERIFY(acoes(FrmSobre->Label1).isEmpty());
+    QVERIFY(!traco->state().focusable);
+    // Every action of every node of the window, pressed: the switch stays off.
+    no_modal([](QWidget *m) {
+        for (QAccessibleInterface *n : nos(m))
+            if (QAccessibleActionInterface *a = n->actionInterface())
+                for (const QString &acao : a->actionNames())
+                    if (acao != QAccessibleActionInterface::pressAction() || n->object() != FrmSobre->Label5)
+                        a->doAction(acao);
+        QTest::qWait(20);
+    });
+    memoria->btnsobreClick();
+    QVERIFY(!e().chave_manutencao);
+}
+
+// Before its code the hidden theme is nowhere a screen reader looks: no node of its sheet,
+// no tab, no face name of it, in any window or line said, through a game played to the end.
+// Once chosen, its names do show (the search would have found them).
+void tst_acessivel::tema_oculto_em_lugar_nenhum()
+{
+    QList<QRegularExpression> ocultos{QRegularExpression(QStringLiteral("^Quen417$"))};
+    for (int v = 0; v < total_pares; ++v)
+        ocultos << QRegularExpression(QStringLiteral("\\b%1\\b")
+                                          .arg(QRegularExpression::escape(QString::fromUtf8(nome_falado(slot_face(tema_quen417, v))))));
+    const auto achados = [&] {
+        QStringList r;
+        QList<QAccessibleInterface *> todos = nos(qApp);
+        for (QWidget *w : {static_cast<QWidget *>(memoria), static_cast<QWidget *>(&memoria->janela_temas()),
+                           static_cast<QWidget *>(&memoria->janela_top10()), static_cast<QWidget *>(&memoria->janela_sobre())})
+            todos << nos(w);
+        for (QAccessibleInterface *n : todos) {
+            for (const QObject *o = n->object(); o; o = o->parent())
+                if (o == temas->tabquen417)
+                    r << QStringLiteral("a node of the hidden sheet");
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                for (const QRegularExpression &x : ocultos)
+                    if (x.match(n->text(t)).hasMatch())
+                        r << n->text(t);
+        }
+        for (const EventoAcessivel &ev : eventos())
+            for (const QRegularExpression &x : ocultos)
+                if (x.match(ev.nome).hasMatch())
+                    r << ev.nome;
+        return r;
+    };
+    // A whole game, every card turned and named on the way.
+    const auto p = pares();
+    no_modal([](QWidget *) { QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton); });
+    for (int v = 0; v < total_pares; ++v) {
+        clica_quando_ao_alcance(p[std::size_t(v)].a);
+        clica(p[std::size_t(v)].b);
+    }
+    QVERIFY2(achados().isEmpty(), qPrintable(achados().join(" | ")));
+
+    // The code accepted and the theme chosen: now they are there to find.
+    no_modal([](QWidget *) {
+        temas->senha->setText(QStringLiteral("TulipaXV"));
+        temas->btnfechaClick();
+        temas->btnfechaClick();
+    });
+    memoria->btntemaClick();
+    QCOMPARE(tema, tema_quen417);
+    clica(0);
+    QVERIFY(!achados().isEmpty());
+}
+
+QTEST_MAIN(tst_acessivel)
+#include "tst_acessivel.moc"
