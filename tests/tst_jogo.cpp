@@ -38,6 +38,10 @@ private slots:
     void erro_espera_e_passa_a_vez_data();
     void erro_espera_e_passa_a_vez();
     void carta_do_par_em_espera_vira_de_novo();
+    void lances_anunciados_data();
+    void lances_anunciados();
+    void para_cima_data();
+    void para_cima();
     void partida_inteira_data();
     void partida_inteira();
     void falha_do_ranking_deixa_tabuleiro_vazio();
@@ -213,6 +217,102 @@ void tst_jogo::carta_do_par_em_espera_vira_de_novo()
     QCOMPARE(p.e().selecao, 1);
     QVERIFY(!p.e().par_resolvido);   // kept until the second card
     QCOMPARE(p.e().pares_virados, 1);
+}
+
+// Every event is announced once, after the state shows it: the view reads the state then.
+void tst_jogo::lances_anunciados_data()
+{
+    QTest::addColumn<bool>("arcade");
+    QTest::newRow("one player") << true;
+    QTest::newRow("two players") << false;
+}
+
+void tst_jogo::lances_anunciados()
+{
+    QFETCH(bool, arcade);
+    Partida p(arcade);
+    EstadoJogo &e = p.e();
+    const auto pares = pares_do_tabuleiro(e);
+    std::vector<std::string> visto;
+    const auto n = [](int v) { return std::to_string(v); };
+    p.vista.ao_anunciar = [&](Lance l) {
+        switch (l) {
+        case Lance::novo_jogo:
+            visto.push_back("new " + n(e.acertos) + n(e.selecao) + n(e.vez) + n(e.pares_virados)
+                            + (p.vista.escondidas.empty() ? " all shown" : " some hidden"));
+            break;
+        case Lance::virada:
+            visto.push_back("flip " + n(e.primeira) + (p.jogo.para_cima(e.primeira) ? " up" : " down"));
+            break;
+        case Lance::par:
+            visto.push_back("pair " + n(e.primeira) + "+" + n(e.segunda)
+                            + (p.vista.escondidas.count(e.primeira) && p.vista.escondidas.count(e.segunda) ? " off" : " on")
+                            + " score " + n(e.pontos1) + "/" + n(e.pontos2) + " turn " + n(e.vez));
+            break;
+        case Lance::erro:
+            visto.push_back("miss " + n(e.primeira) + "+" + n(e.segunda)
+                            + (p.jogo.para_cima(e.primeira) && p.jogo.para_cima(e.segunda) ? " up" : " down")
+                            + " turn " + n(e.vez));
+            break;
+        case Lance::fim:
+            visto.push_back(std::string("end") + (p.vista.relogio ? " clock on" : " clock off")
+                            + (p.vista.resultado.empty() ? " before result" : " after result"));
+            break;
+        }
+    };
+    const int a = pares[0].first, b = pares[0].second, c = pares[1].first;
+    p.jogo.vira(a);
+    p.jogo.vira(a);  // the first card again: nothing to tell
+    p.jogo.vira(c);
+    p.jogo.vira(a);
+    p.jogo.vira(b);
+    const std::string vez_depois_do_erro = arcade ? "1" : "2";
+    QCOMPARE(visto, (std::vector<std::string>{
+                        "flip " + n(a) + " up",
+                        "miss " + n(a) + "+" + n(c) + " up turn " + vez_depois_do_erro,
+                        "flip " + n(a) + " up",
+                        "pair " + n(a) + "+" + n(b) + " off score " + (arcade ? "1/0" : "0/1") + " turn "
+                            + vez_depois_do_erro}));
+    visto.clear();
+    for (std::size_t v = 1; v < 27; ++v) {
+        p.jogo.vira(pares[v].first);
+        p.jogo.vira(pares[v].second);
+    }
+    QCOMPARE(visto.size(), std::size_t(2 * 26 + 2));
+    QCOMPARE(visto.at(visto.size() - 2), std::string("end clock off before result"));
+    QCOMPARE(visto.back(), std::string("new 0010 all shown"));
+}
+
+// What the rules count face-up: the first card of an attempt, or both cards of a waiting miss.
+void tst_jogo::para_cima_data()
+{
+    QTest::addColumn<QString>("viradas");  // a, b of value 0, c of value 1
+    QTest::addColumn<QString>("para_cima");
+    QTest::newRow("a fresh deal") << "" << "";
+    QTest::newRow("first card") << "a" << "a";
+    QTest::newRow("a miss waiting") << "ac" << "ac";
+    QTest::newRow("after the miss, a card of it again") << "aca" << "a";
+    QTest::newRow("a pair found") << "ab" << "";
+    QTest::newRow("after the miss, the pair") << "acab" << "";
+}
+
+void tst_jogo::para_cima()
+{
+    QFETCH(QString, viradas);
+    QFETCH(QString, para_cima);
+    Partida p;
+    const auto pares = pares_do_tabuleiro(p.e());
+    const auto celula = [&](QChar l) {
+        return l == u'a' ? pares[0].first : l == u'b' ? pares[0].second : pares[1].first;
+    };
+    for (QChar l : viradas)
+        p.jogo.vira(celula(l));
+    for (int c = 0; c < 54; ++c) {
+        bool esperado = false;
+        for (QChar l : para_cima)
+            esperado |= celula(l) == c;
+        QVERIFY2(p.jogo.para_cima(c) == esperado, qPrintable(QString::number(c)));
+    }
 }
 
 void tst_jogo::partida_inteira_data()

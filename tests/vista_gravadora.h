@@ -19,8 +19,14 @@ struct VistaGravadora : VistaJogo {
     bool vez1 = false, vez2 = false;
     int recorde_pares = -1, recorde_tempo = -1;
     std::function<void()> ao_exibir;     // runs while the Top 10 window would be open
+    std::function<void(Lance)> ao_anunciar;  // runs at each announcement, as the view reads it
 
-    void anuncia(Lance l) override { lances.push_back(l); }
+    void anuncia(Lance l) override
+    {
+        lances.push_back(l);
+        if (ao_anunciar)
+            ao_anunciar(l);
+    }
     void habilita_fichas(bool h) override { fichas_habilitadas = h; }
     void mostra_verso(int) override {}
     void mostra_ficha(int c, bool v) override { v ? (void)escondidas.erase(c) : (void)escondidas.insert(c); }
