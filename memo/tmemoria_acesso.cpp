@@ -12,11 +12,21 @@
 #include "temas/catalogo.h"
 #include "temas/ttemas.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace {
 
 constexpr int colunas_tabuleiro = 9;
+
+// The main window is a plain widget, which assistive tools would take for a filler: it is the
+// game's frame, named by its caption.
+QAccessibleInterface *fabrica_janela(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("Tmemoria") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Window);
+    return nullptr;
+}
 
 void nomeia(QWidget *w, const QString &nome)
 {
@@ -29,6 +39,8 @@ void nomeia(QWidget *w, const QString &nome)
 
 void Tmemoria::monta_teclado()
 {
+    static const bool fabrica = (QAccessible::installFactory(fabrica_janela), true);
+    (void)fabrica;
     fundo->define_celulas(QList<QWidget *>(fichas.begin(), fichas.end()), colunas_tabuleiro);
     fundo->setAccessibleName(QStringLiteral("Board"));
     fundo->setAccessibleDescription(

@@ -193,6 +193,8 @@ void tst_acessivel::ferramentas()
 // scoreboards say what they show; nothing else the player sees is unnamed.
 void tst_acessivel::tabuleiro_e_placares()
 {
+    QCOMPARE(de(memoria)->role(), QAccessible::Window);
+    QCOMPARE(nome(memoria), QStringLiteral("Twinfold  2 - Quen417 -tramboli-"));
     QAccessibleInterface *t = de(memoria->fundo);
     QCOMPARE(t->role(), QAccessible::Grouping);
     QCOMPARE(t->text(QAccessible::Name), QStringLiteral("Board"));
