@@ -9,13 +9,8 @@
 
 int main(int argc, char **argv)
 {
-    // The game repaints a label or a card at a time. With shared-memory images every such
-    // flush waits for the X server's completion event, which wakes two threads per clock
-    // tick; plain image requests cost nothing more for areas this small.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-
-    // Without a display the game says so in one line instead of Qt's abort.
+    // Without a display the game says so in one line instead of Qt's abort. On X11 this also
+    // chooses how the pixels reach the server, by the screen's size.
     if (!tela::prepara())
         return 1;
     Aplicacao app(argc, argv);

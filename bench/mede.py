@@ -148,7 +148,9 @@ def ponto_tabuleiro(largura, altura, fator):
 
 
 def partida_de_fora(ambiente, pixel_jogo):
-    pixel = {'jogo': pixel_jogo, 'base': ['400', '300', 'efefef']}
+    # The same place for both: the server draws a first frame from its top row down, so a
+    # pixel lower down is seen later.
+    pixel = {'jogo': pixel_jogo, 'base': pixel_jogo[:2] + ['efefef']}
 
     def partida_x(prog):
         env = dict(ambiente, TWINFOLD_BENCH='fica')

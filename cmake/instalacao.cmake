@@ -68,11 +68,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # The library scan finds the Qt libraries (the X11 platform plugin is in Qt Gui's own
-# package); the fonts are the ones the game's texts name. The scale factor is set through
-# Qt's private API, which holds only for the Qt built against: Debian's Qt provides
-# qt6-base-abi with that version.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, fonts-dejavu-core, qt6-base-abi (= ${Qt6Core_VERSION})")
+# package); the fonts are the ones the game's texts name. (The game scale uses a function of
+# Qt's that its headers do not declare; it is looked up at run time and a Qt without it runs
+# the game at its own pixel sizes, so no exact Qt version is required.)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core")
 # Used when present: sound (libasound.so.2 is loaded when the first cue plays) and the
 # platform plugin of Wayland desktops (without it Qt runs the game through XWayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2, qt6-wayland")

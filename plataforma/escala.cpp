@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
+#include <dlfcn.h>
 #include <cmath>
 
 namespace escala {
@@ -45,8 +45,15 @@ void aplica(const QScreen *tela, QSize cliente)
     else if (tela)
         f = fator_para(tela->availableGeometry().size(), cliente,
                        QGuiApplication::platformName() == QLatin1String("wayland") ? moldura_e_painel : moldura);
+    // Qt sets its global factor from QT_SCALE_FACTOR when it starts; setting it again once
+    // the screens are known is a function of Qt's that its public headers do not declare. It
+    // is looked up by name: a Qt without it runs the game at its own pixel sizes.
+    using DefineFator = void (*)(double);
+    const auto define = reinterpret_cast<DefineFator>(dlsym(RTLD_DEFAULT, "_ZN15QHighDpiScaling15setGlobalFactorEd"));
+    if (!define)
+        return;
     em_vigor = f;
-    QHighDpiScaling::setGlobalFactor(fator_do_usuario() * f);
+    define(fator_do_usuario() * f);
 }
 
 qreal fator()

@@ -88,8 +88,7 @@ deb=$(ls "$tmp"/deb/twinfold_*.deb)
 for f in Depends Recommends; do
     dpkg-deb -f "$deb" "$f" | tr -d ' ' | tr ',' '\n' | sed 's/(.*//' >"$tmp/$f"
 done
-# qt6-base-abi: the game uses Qt's private API, good only for the Qt it was built with.
-for d in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core qt6-base-abi; do
+for d in libqt6widgets6 libqt6svg6 fonts-liberation2 fonts-dejavu-core; do
     grep -qxF "$d" "$tmp/Depends" || falha ".deb does not depend on $d"
 done
 for r in libasound2 qt6-wayland; do
