@@ -1,6 +1,7 @@
 #include "acionamento.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 bool tecla_aciona(const QKeyEvent *e, Acionamento a)
 {
@@ -15,4 +16,9 @@ bool tecla_aciona(const QKeyEvent *e, Acionamento a)
     default:
         return false;
     }
+}
+
+void da_foco_de_acionamento(QWidget *controle, Acionamento a)
+{
+    controle->setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
 }

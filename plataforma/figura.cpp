@@ -14,8 +14,7 @@ Figura::Figura(QWidget *pai)
 void Figura::define_acionamento(Acionamento a)
 {
     m_acionamento = a;
-    // Tab only: a click never moves the focus, so playing with the mouse is as before.
-    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+    da_foco_de_acionamento(this, a);
 }
 
 bool Figura::clicavel() const
@@ -80,11 +79,6 @@ void Figura::mouseReleaseEvent(QMouseEvent *e)
 
 void Figura::keyPressEvent(QKeyEvent *e)
 {
-    if (!tecla_aciona(e, m_acionamento)) {
+    if (!pressiona_por_tecla(e, m_acionamento, [this] { clica(); }))
         QWidget::keyPressEvent(e);  // left to the window
-        return;
-    }
-    e->accept();
-    if (!e->isAutoRepeat())
-        clica();
 }

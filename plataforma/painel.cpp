@@ -89,7 +89,7 @@ void Painel::mouseReleaseEvent(QMouseEvent *e)
 void Painel::define_acionamento(Acionamento a)
 {
     m_acionamento = a;
-    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+    da_foco_de_acionamento(this, a);
 }
 
 void Painel::clica()
@@ -100,11 +100,6 @@ void Painel::clica()
 
 void Painel::keyPressEvent(QKeyEvent *e)
 {
-    if (!tecla_aciona(e, m_acionamento)) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    if (!e->isAutoRepeat())
-        clica();
+    if (!pressiona_por_tecla(e, m_acionamento, [this] { clica(); }))
+        QWidget::keyPressEvent(e);  // left to the window
 }

@@ -123,7 +123,7 @@ void Rotulo::mouseReleaseEvent(QMouseEvent *e)
 void Rotulo::define_acionamento(Acionamento a)
 {
     m_acionamento = a;
-    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+    da_foco_de_acionamento(this, a);
 }
 
 void Rotulo::clica()
@@ -134,11 +134,6 @@ void Rotulo::clica()
 
 void Rotulo::keyPressEvent(QKeyEvent *e)
 {
-    if (!tecla_aciona(e, m_acionamento)) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    e->accept();
-    if (!e->isAutoRepeat())
-        clica();
+    if (!pressiona_por_tecla(e, m_acionamento, [this] { clica(); }))
+        QWidget::keyPressEvent(e);  // left to the window
 }

@@ -13,6 +13,23 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
+
+// The two cells of a pair value on the board dealt.
+struct Par {
+    int a, b;
+};
+
+// The two cells of every pair value of the main window's board.
+inline std::vector<Par> pares()
+{
+    std::vector<Par> p(total_pares, Par{-1, -1});
+    for (int c = 0; c < total_celulas; ++c) {
+        Par &v = p[std::size_t(memoria->jogo.estado.cartas[std::size_t(c)])];
+        (v.a < 0 ? v.a : v.b) = c;
+    }
+    return p;
+}
 
 // The next answer typed into an input box, in order; "<cancel>", or none left, cancels.
 inline std::optional<QString> proxima_resposta(QStringList &respostas)

@@ -34,10 +34,6 @@ using namespace acessibilidade_de_teste;
 
 namespace {
 
-struct Par {
-    int a, b;
-};
-
 QAccessibleInterface *de(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 QString nome(QObject *o) { return de(o)->text(QAccessible::Name); }
 QStringList acoes(QObject *o)
@@ -57,15 +53,6 @@ class tst_acessivel : public QObject
 
     EstadoJogo &e() { return memoria->jogo.estado; }
 
-    std::vector<Par> pares()
-    {
-        std::vector<Par> p(total_pares, Par{-1, -1});
-        for (int c = 0; c < total_celulas; ++c) {
-            Par &v = p[std::size_t(e().cartas[std::size_t(c)])];
-            (v.a < 0 ? v.a : v.b) = c;
-        }
-        return p;
-    }
 
     void clica(int celula)
     {

@@ -38,14 +38,6 @@
 #include <memory>
 #include <set>
 
-namespace {
-
-struct Par {
-    int a, b;
-};
-
-} // namespace
-
 class tst_memoria : public QObject
 {
     Q_OBJECT
@@ -55,16 +47,6 @@ class tst_memoria : public QObject
 
     EstadoJogo &e() { return memoria->jogo.estado; }
 
-    // The two cells of every pair value of the board dealt.
-    std::vector<Par> pares()
-    {
-        std::vector<Par> p(total_pares, Par{-1, -1});
-        for (int c = 0; c < total_celulas; ++c) {
-            Par &v = p[std::size_t(e().cartas[std::size_t(c)])];
-            (v.a < 0 ? v.a : v.b) = c;
-        }
-        return p;
-    }
 
     void clica(int celula)
     {

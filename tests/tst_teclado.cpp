@@ -37,10 +37,6 @@
 
 namespace {
 
-struct Par {
-    int a, b;
-};
-
 constexpr int colunas = 9;
 
 // A key as the window system delivers it: to the window's focus widget, and up from there.
@@ -70,15 +66,6 @@ class tst_teclado : public QObject
 
     EstadoJogo &e() { return memoria->jogo.estado; }
 
-    std::vector<Par> pares()
-    {
-        std::vector<Par> p(total_pares, Par{-1, -1});
-        for (int c = 0; c < total_celulas; ++c) {
-            Par &v = p[std::size_t(e().cartas[std::size_t(c)])];
-            (v.a < 0 ? v.a : v.b) = c;
-        }
-        return p;
-    }
 
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { ::tecla(memoria, k, m); }
 
