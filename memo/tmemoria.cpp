@@ -79,6 +79,9 @@ const FiguraJanela figuras_janela[] = {
     {&Tmemoria::vez2, "vez2", 586, 538, "vez2", nullptr, nullptr, false, "Player 2's turn"},
 };
 
+// How long the work the first frame does not need waits after it (see depois_do_primeiro_quadro).
+constexpr int pausa_depois_do_quadro_ms = 50;
+
 // The logo is drawn at 206 x 80 and shown squeezed into this.
 const QSize tamanho_btnsobre(202, 74);
 
@@ -525,6 +528,13 @@ void Tmemoria::depois_do_primeiro_quadro()
     // What the first frame does not show waits until it is on the screen.
     if (!som_adiado.empty())
         ::toca_som(std::exchange(som_adiado, std::string()));
+    // The display server still has the frame to put on the screen, the more the larger the
+    // window: reading the fonts and readying the picker give it a moment first.
+    QTimer::singleShot(pausa_depois_do_quadro_ms, this, [this] { prepara_o_resto(); });
+}
+
+void Tmemoria::prepara_o_resto()
+{
     texto_pronto::desliga();
     protege([this] {
         // The sizes pre-rendered at build time: no SVG drawn. Larger ones come from the

@@ -162,6 +162,7 @@ private:
     void ajusta_tamanho_janela();
     void centra_na_tela();
     void depois_do_primeiro_quadro();
+    void prepara_o_resto();
 
     // Cells the rules took off the board (a match); a flip ended early must not
     // bring them back.
