@@ -2,6 +2,7 @@
 // The four windows as the program makes them, in a temporary working directory of their
 // own (where top10.dat goes), the main window shown; all undone on destruction.
 #include "memo/tmemoria.h"
+#include "plataforma/caixas.h"
 #include "sobre/tfrmsobre.h"
 #include "temas/ttemas.h"
 #include "top10/tfrmtop10.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -100,3 +102,18 @@ private:
     QTemporaryDir trabalho;
     QString dir_original;
 };
+
+// The windows as the program makes them, the main one shown and active, every box answered
+// and its text noted in `mensagens`.
+inline std::unique_ptr<JanelasDeTeste> janelas_anotando(QStringList &mensagens)
+{
+    mensagens.clear();
+    responde_caixas([&mensagens](const PedidoCaixa &p) -> std::optional<QString> {
+        mensagens << p.texto;
+        return std::nullopt;
+    });
+    auto janelas = std::make_unique<JanelasDeTeste>();
+    memoria->activateWindow();
+    return janelas;
+}
+

@@ -116,14 +116,8 @@ void tst_acessivel::initTestCase()
 
 void tst_acessivel::init()
 {
-    mensagens.clear();
-    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
-        mensagens << p.texto;
-        return std::nullopt;
-    });
-    janelas = std::make_unique<JanelasDeTeste>();
+    janelas = janelas_anotando(mensagens);
     QVERIFY(janelas->pronta());
-    memoria->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(memoria));
     QTRY_VERIFY(temas);
     zera_recordes(recordes);  // a score file, so a game's end shows its result

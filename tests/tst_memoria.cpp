@@ -139,15 +139,8 @@ private slots:
 
 void tst_memoria::init()
 {
-    mensagens.clear();
-    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
-        mensagens << p.texto;
-        return std::nullopt;
-    });
-
-    janelas = std::make_unique<JanelasDeTeste>();
+    janelas = janelas_anotando(mensagens);
     QVERIFY(janelas->pronta());
-    memoria->activateWindow();
 }
 
 void tst_memoria::cleanup()

@@ -279,14 +279,8 @@ private slots:
 
 void tst_soak::init()
 {
-    mensagens.clear();
-    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
-        mensagens << p.texto;
-        return std::nullopt;
-    });
-    janelas = std::make_unique<JanelasDeTeste>();
+    janelas = janelas_anotando(mensagens);
     QVERIFY(janelas->pronta());
-    memoria->activateWindow();
     vigia.setInterval(5);
     connect(&vigia, &QTimer::timeout, this, &tst_soak::responde_modal, Qt::UniqueConnection);
     vigia.start();

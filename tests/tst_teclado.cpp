@@ -159,14 +159,8 @@ private slots:
 
 void tst_teclado::init()
 {
-    mensagens.clear();
-    responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
-        mensagens << p.texto;
-        return std::nullopt;
-    });
-    janelas = std::make_unique<JanelasDeTeste>();
+    janelas = janelas_anotando(mensagens);
     QVERIFY(janelas->pronta());
-    memoria->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(memoria));
     // A click anywhere hides the ring; each test starts as a mouse player left it.
     QTest::mouseClick(memoria->placar1ouARC, Qt::LeftButton);
