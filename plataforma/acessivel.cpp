@@ -2,9 +2,8 @@
 
 #include "acessivel_aviso.h"
 #include "acessivel_figura.h"
-#include "acessivel_painel.h"
-#include "acessivel_rotulo.h"
 #include "acessivel_tabuleiro.h"
+#include "acessivel_texto.h"
 #include "aviso_falado.h"
 #include "figura.h"
 #include "rotulo.h"
@@ -23,9 +22,9 @@ QAccessibleInterface *fabrica(const QString &classe, QObject *o)
     if (classe == QLatin1String("Tabuleiro"))
         return new AcessivelTabuleiro(static_cast<Tabuleiro *>(o));
     if (classe == QLatin1String("Painel"))
-        return new AcessivelPainel(static_cast<Painel *>(o));
+        return new AcessivelTexto<Painel>(static_cast<Painel *>(o));
     if (classe == QLatin1String("Rotulo"))
-        return new AcessivelRotulo(static_cast<Rotulo *>(o));
+        return new AcessivelTexto<Rotulo>(static_cast<Rotulo *>(o));
     if (classe == QLatin1String("AvisoFalado"))
         return new AcessivelAviso(static_cast<AvisoFalado *>(o));
     return nullptr;

@@ -1,7 +1,6 @@
 #include "acionamento.h"
 
 #include <QKeyEvent>
-#include <QWidget>
 
 bool tecla_aciona(const QKeyEvent *e, Acionamento a)
 {
@@ -16,9 +15,4 @@ bool tecla_aciona(const QKeyEvent *e, Acionamento a)
     default:
         return false;
     }
-}
-
-void da_foco_de_acionamento(QWidget *controle, Acionamento a)
-{
-    controle->setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
 }

@@ -1,31 +1,10 @@
 #include "figura.h"
-#include "acessivel.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 Figura::Figura(QWidget *pai)
-    : QWidget(pai)
+    : Acionavel(pai)
 {
-    acessivel::instala();
-}
-
-void Figura::define_acionamento(Acionamento a)
-{
-    m_acionamento = a;
-    da_foco_de_acionamento(this, a);
-}
-
-bool Figura::clicavel() const
-{
-    return isVisible() && isEnabled();
-}
-
-void Figura::clica()
-{
-    if (clicavel())
-        emit clicado();
 }
 
 void Figura::define_figura(const QPixmap &p)
@@ -63,22 +42,3 @@ void Figura::paintEvent(QPaintEvent *)
     }
 }
 
-void Figura::mousePressEvent(QMouseEvent *e)
-{
-    // Accepting the press makes the release come here, not to the parent.
-    e->setAccepted(e->button() == Qt::LeftButton);
-}
-
-void Figura::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-        e->accept();
-        emit clicado();
-    }
-}
-
-void Figura::keyPressEvent(QKeyEvent *e)
-{
-    if (!pressiona_por_tecla(e, m_acionamento, [this] { clica(); }))
-        QWidget::keyPressEvent(e);  // left to the window
-}

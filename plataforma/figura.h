@@ -2,12 +2,11 @@
 // Picture control: shows a pixmap at its own (logical) size, or stretched to
 // the control's size; a hint; a click. Hidden controls take no clicks, and
 // where controls overlap the one raised last is on top and takes the click.
-#include "plataforma/acionamento.h"
+#include "plataforma/acionavel.h"
 
 #include <QPixmap>
-#include <QWidget>
 
-class Figura : public QWidget
+class Figura : public Acionavel
 {
     Q_OBJECT
 public:
@@ -29,24 +28,9 @@ public:
     // clicks it); a plain picture otherwise.
     void define_botao(bool botao) { m_botao = botao; }
     bool botao() const { return m_botao; }
-    // Keys that click it while it holds the keyboard focus; none by default.
-    void define_acionamento(Acionamento a);
-    Acionamento acionamento() const { return m_acionamento; }
-
-    // Whether a click could reach it now: shown (its window too) and enabled.
-    bool clicavel() const;
-    // Clicks it, if a click would reach it: the keys and assistive tools press through here.
-    void clica();
-
-signals:
-    // Left button pressed and released inside the control.
-    void clicado();
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void ajusta_tamanho();
@@ -54,5 +38,4 @@ private:
     QPixmap m_figura;
     bool m_esticada = false;
     bool m_botao = false;
-    Acionamento m_acionamento = Acionamento::nenhum;
 };

@@ -2,14 +2,11 @@
 
 #include "acessivel.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 Painel::Painel(QWidget *pai)
-    : QWidget(pai)
+    : Acionavel(pai)
 {
-    acessivel::instala();
     define_cor(m_cor);
 }
 
@@ -73,33 +70,3 @@ void Painel::paintEvent(QPaintEvent *)
     }
 }
 
-void Painel::mousePressEvent(QMouseEvent *e)
-{
-    e->setAccepted(e->button() == Qt::LeftButton);
-}
-
-void Painel::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-        e->accept();
-        emit clicado();
-    }
-}
-
-void Painel::define_acionamento(Acionamento a)
-{
-    m_acionamento = a;
-    da_foco_de_acionamento(this, a);
-}
-
-void Painel::clica()
-{
-    if (isVisible() && isEnabled())
-        emit clicado();
-}
-
-void Painel::keyPressEvent(QKeyEvent *e)
-{
-    if (!pressiona_por_tecla(e, m_acionamento, [this] { clica(); }))
-        QWidget::keyPressEvent(e);  // left to the window
-}

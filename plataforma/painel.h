@@ -2,12 +2,11 @@
 // Caption panel: background colour, a raised one-pixel bevel or none, a
 // caption with alignment, font and colour, and a click. Other controls may
 // live on it; they inherit its colour as their window colour.
-#include "plataforma/acionamento.h"
+#include "plataforma/acionavel.h"
 
 #include <QColor>
-#include <QWidget>
 
-class Painel : public QWidget
+class Painel : public Acionavel
 {
     Q_OBJECT
 public:
@@ -24,25 +23,10 @@ public:
     void define_cor_texto(const QColor &cor);
     // The caption's font is the widget's font (setFont).
 
-    // Keys that click it while it holds the keyboard focus (Tab reaches it then); none by
-    // default. Assistive tools see a control that takes keys as a button.
-    void define_acionamento(Acionamento a);
-    Acionamento acionamento() const { return m_acionamento; }
-    // Clicks it, if a click could reach it now (shown and enabled).
-    void clica();
-
-signals:
-    // Left button pressed and released inside the panel (not on a child).
-    void clicado();
-
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    Acionamento m_acionamento = Acionamento::nenhum;
     QColor m_cor{Qt::lightGray};
     QColor m_cor_texto{Qt::black};
     QString m_texto;

@@ -5,14 +5,11 @@
 #include "acessivel.h"
 
 #include <QEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 Rotulo::Rotulo(QWidget *pai)
-    : QWidget(pai)
+    : Acionavel(pai)
 {
-    acessivel::instala();
     ajusta_tamanho();
 }
 
@@ -107,33 +104,3 @@ void Rotulo::paintEvent(QPaintEvent *)
     p.drawImage(0, 0, cor);
 }
 
-void Rotulo::mousePressEvent(QMouseEvent *e)
-{
-    e->setAccepted(e->button() == Qt::LeftButton);
-}
-
-void Rotulo::mouseReleaseEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
-        e->accept();
-        emit clicado();
-    }
-}
-
-void Rotulo::define_acionamento(Acionamento a)
-{
-    m_acionamento = a;
-    da_foco_de_acionamento(this, a);
-}
-
-void Rotulo::clica()
-{
-    if (isVisible() && isEnabled())
-        emit clicado();
-}
-
-void Rotulo::keyPressEvent(QKeyEvent *e)
-{
-    if (!pressiona_por_tecla(e, m_acionamento, [this] { clica(); }))
-        QWidget::keyPressEvent(e);  // left to the window
-}

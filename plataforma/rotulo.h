@@ -2,13 +2,12 @@
 // Text label that sizes itself to its text and keeps its left edge.
 // Transparent (the parent shows around the letters) or opaque, filled with
 // its background colour, by default the parent's window colour.
-#include "plataforma/acionamento.h"
+#include "plataforma/acionavel.h"
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
 
-class Rotulo : public QWidget
+class Rotulo : public Acionavel
 {
     Q_OBJECT
 public:
@@ -28,28 +27,13 @@ public:
     // Measures and paints with the fonts from now on (texto_pronto::desliga).
     void solta_texto_pronto();
 
-    // Keys that click it while it holds the keyboard focus (Tab reaches it then); none by
-    // default. Assistive tools see a control that takes keys as a button.
-    void define_acionamento(Acionamento a);
-    Acionamento acionamento() const { return m_acionamento; }
-    // Clicks it, if a click could reach it now (shown and enabled).
-    void clica();
-
-signals:
-    void clicado();
-
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void ajusta_tamanho();
-
-    Acionamento m_acionamento = Acionamento::nenhum;
 
     QString m_texto;
     QImage m_pronto;         // pre-drawn text (coverage), null when the fonts draw it

@@ -1,6 +1,8 @@
 #pragma once
 // Qt accessibility switched on inside a test, as a screen reader switches it on for the
 // game (offscreen nothing does), and the events the windows raise recorded in order.
+#include "arvore_acessivel.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
@@ -63,17 +65,6 @@ inline void desliga()
 {
     gravando() = false;
     eventos().clear();
-}
-
-// Every node under `raiz`, depth first.
-inline void percorre(QAccessibleInterface *no, const std::function<void(QAccessibleInterface *)> &f,
-                     int profundidade = 0)
-{
-    if (!no || !no->isValid() || profundidade > 20)
-        return;
-    f(no);
-    for (int i = 0; i < no->childCount(); ++i)
-        percorre(no->child(i), f, profundidade + 1);
 }
 
 inline QList<QAccessibleInterface *> nos(QObject *raiz)

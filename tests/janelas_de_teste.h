@@ -2,6 +2,7 @@
 // The four windows as the program makes them, in a temporary working directory of their
 // own (where top10.dat goes), the main window shown; all undone on destruction.
 #include "memo/tmemoria.h"
+#include "plataforma/temporizador.h"
 #include "plataforma/caixas.h"
 #include "sobre/tfrmsobre.h"
 #include "temas/ttemas.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +33,28 @@ inline std::vector<Par> pares()
         (v.a < 0 ? v.a : v.b) = c;
     }
     return p;
+}
+
+// A left click in the middle of the main window's card `celula`.
+inline void clica_carta(int celula)
+{
+    QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(celula)->geometry().center());
+}
+
+// Whether a card animation (a flip or a turn-back) is running on the main window.
+inline bool animando()
+{
+    return memoria->animtimer->ligado() || memoria->desviratimer->ligado();
+}
+
+// Waits up to 3 s for the main window's animations to stop; whether they did.
+inline bool espera_animacoes()
+{
+    QElapsedTimer t;
+    t.start();
+    while (animando() && t.elapsed() < 3000)
+        QTest::qWait(10);
+    return !animando();
 }
 
 // The next answer typed into an input box, in order; "<cancel>", or none left, cancels.

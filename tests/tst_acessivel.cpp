@@ -54,20 +54,13 @@ class tst_acessivel : public QObject
     EstadoJogo &e() { return memoria->jogo.estado; }
 
 
-    void clica(int celula)
-    {
-        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(celula)->geometry().center());
-    }
+    void clica(int celula) { clica_carta(celula); }
     // A click in the middle of the card reaches it (no overlay over it).
     void clica_quando_ao_alcance(int c)
     {
         const QWidget *f = memoria->matriz.at(c);
         QTRY_VERIFY_WITH_TIMEOUT(memoria->fundo->childAt(f->geometry().center()) == f, 3000);
         clica(c);
-    }
-    void espera_animacoes()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!memoria->animtimer->ligado() && !memoria->desviratimer->ligado(), 3000);
     }
     QString face(int celula) const
     {
@@ -219,7 +212,7 @@ void tst_acessivel::nomes_seguem_o_jogo()
     QCOMPARE(nome(memoria->matriz.at(p[1].a)), carta(p[1].a, face(p[1].a)));
     QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Player 1: 0"));
     QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 0, to play"));
-    espera_animacoes();
+    QVERIFY(espera_animacoes());
     clica(p[2].a);
     clica(p[2].b);
     QCOMPARE(nome(memoria->matriz.at(p[0].a)), carta(p[0].a, QStringLiteral("face down")));

@@ -223,8 +223,8 @@ void tst_entradas_janelas::caixas_de_recorde()
     QFETCH(int, pares);
     QFETCH(int, tempo);
     // One attempt made, so a failing first box shows the counter kept at 1.
-    QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(0)->geometry().center());
-    QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(1)->geometry().center());
+    clica_carta(0);
+    clica_carta(1);
     e().pares_virados = 1;
     e().chave_manutencao = true;
     temas->senha->setText(QStringLiteral("ya"));
@@ -243,8 +243,8 @@ void tst_entradas_janelas::caixas_de_recorde()
         QCOMPARE(e().pares_virados, pares);
         // The game goes on: the next attempt counts from the kept value.
         QTest::qWait(200);
-        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(2)->geometry().center());
-        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(3)->geometry().center());
+        clica_carta(2);
+        clica_carta(3);
         QCOMPARE(e().pares_virados, pares + 1);
         return;
     }

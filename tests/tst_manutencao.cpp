@@ -46,19 +46,7 @@ class tst_manutencao : public QObject
 
     void tecla(const char *t) { QTest::keyClicks(memoria, QString::fromLatin1(t)); }
 
-    void clica(int celula)
-    {
-        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(celula)->geometry().center());
-    }
-
-    bool espera_animacoes()
-    {
-        QElapsedTimer t;
-        t.start();
-        while ((memoria->animtimer->ligado() || memoria->desviratimer->ligado()) && t.elapsed() < 3000)
-            QTest::qWait(10);
-        return !memoria->animtimer->ligado() && !memoria->desviratimer->ligado();
-    }
+    void clica(int celula) { clica_carta(celula); }
 
     int celula_de(int valor, int vez)
     {

@@ -66,18 +66,6 @@ class tst_memoria : public QObject
         clica(celula);
     }
 
-    bool animando() const { return memoria->animtimer->ligado() || memoria->desviratimer->ligado(); }
-
-    // Waits until neither animation runs.
-    bool espera_animacoes()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (animando() && t.elapsed() < 3000)
-            QTest::qWait(10);
-        return !animando();
-    }
-
     qint64 chave_face(int celula)
     {
         const int slot = slot_face(tema, e().cartas[std::size_t(celula)]);

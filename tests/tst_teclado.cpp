@@ -71,15 +71,6 @@ class tst_teclado : public QObject
 
     int foco() const { return memoria->fundo->celula_foco(); }
     bool visivel(int c) const { return !memoria->matriz.at(c)->isHidden(); }
-    bool animando() const { return memoria->animtimer->ligado() || memoria->desviratimer->ligado(); }
-    bool espera_animacoes()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (animando() && t.elapsed() < 3000)
-            QTest::qWait(10);
-        return !animando();
-    }
 
     // Walks the focus to a cell with the arrows, as a player does.
     void vai_para(int celula)

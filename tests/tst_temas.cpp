@@ -1,5 +1,6 @@
 // The theme picker: the face table, the faces in their grid, choosing a theme,
 // the access code and its setting file, and what lasts between openings.
+#include "arvore_acessivel.h"
 #include "media/toca_som.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/figura.h"
@@ -89,22 +90,11 @@ class tst_temas : public QObject {
         return false;
     }
 
-    // Every accessible node under the picker, depth first.
-    static void percorre(QAccessibleInterface *no, const std::function<void(QAccessibleInterface *)> &f,
-                         int profundidade = 0)
-    {
-        if (!no || !no->isValid() || profundidade > 20)
-            return;
-        f(no);
-        for (int i = 0; i < no->childCount(); ++i)
-            percorre(no->child(i), f, profundidade + 1);
-    }
-
     // Whether the accessibility tree holds the hidden tab or anything of its sheet.
     static bool listada()
     {
         bool achou = false;
-        percorre(QAccessible::queryAccessibleInterface(temas), [&](QAccessibleInterface *no) {
+        acessibilidade_de_teste::percorre(QAccessible::queryAccessibleInterface(temas), [&](QAccessibleInterface *no) {
             achou |= no->text(QAccessible::Name) == QLatin1String("Quen417") || da_aba_oculta(no->object());
         });
         return achou;
@@ -156,7 +146,7 @@ class tst_temas : public QObject {
             // Every action of every node (pressing the button closes the window: it is shown
             // again).
             QList<QAccessibleInterface *> nos;
-            percorre(QAccessible::queryAccessibleInterface(temas), [&](QAccessibleInterface *no) { nos << no; });
+            acessibilidade_de_teste::percorre(QAccessible::queryAccessibleInterface(temas), [&](QAccessibleInterface *no) { nos << no; });
             for (QAccessibleInterface *no : nos) {
                 if (QAccessibleActionInterface *acoes = no->actionInterface()) {
                     for (const QString &acao : acoes->actionNames()) {
