@@ -7,6 +7,7 @@
 //   --todos     print every measured pair, not only the worst ones
 //   --folha     write the Colors faces as each vision sees them, one block per vision
 #include "plataforma/desenho_svg.h"
+#include "tools/cor_lab.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -51,21 +52,13 @@ const char *const cores[9] = {"blue", "white", "orange", "green", "black",
 const char *const formas[3] = {"circle", "square", "triangle"};
 constexpr double alvo_cores = 5.0, alvo_verso = 30.0;
 
+using cor_lab::Lab;
+using Rgb = std::array<double, 3>;
+
 double linear(int c8)
 {
-    const double c = c8 / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return cor_lab::linear(c8 / 255.0);
 }
-
-int srgb8(double l)
-{
-    l = std::clamp(l, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-    return int(std::lround(c * 255));
-}
-
-using Rgb = std::array<double, 3>;
-using Lab = std::array<double, 3>;
 
 // Linear RGB as seen through `m`, kept inside the display's gamut.
 Rgb simula(const Mat3 &m, const Rgb &c)
@@ -75,19 +68,6 @@ Rgb simula(const Mat3 &m, const Rgb &c)
         s[size_t(i)] = std::clamp(m[size_t(i)][0] * c[0] + m[size_t(i)][1] * c[1]
                                       + m[size_t(i)][2] * c[2], 0.0, 1.0);
     return s;
-}
-
-Lab para_lab(const Rgb &c)
-{
-    // sRGB primaries, D65 white.
-    const double x = 0.4124564 * c[0] + 0.3575761 * c[1] + 0.1804375 * c[2];
-    const double y = 0.2126729 * c[0] + 0.7151522 * c[1] + 0.0721750 * c[2];
-    const double z = 0.0193339 * c[0] + 0.1191920 * c[1] + 0.9503041 * c[2];
-    auto f = [](double t) {
-        return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116;
-    };
-    const double fx = f(x / 0.95047), fy = f(y), fz = f(z / 1.08883);
-    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
 // A picture drawn the game's way, laid on the board, its left 80x70 kept (the
@@ -122,7 +102,8 @@ Medida mede(const QImage &img)
             for (int x = 0; x < img.width(); ++x) {
                 const QRgb px = img.pixel(x, y);
                 const Rgb c{linear(qRed(px)), linear(qGreen(px)), linear(qBlue(px))};
-                m.lab[v].push_back(para_lab(simula(visoes[v].m, c)));
+                const Rgb s = simula(visoes[v].m, c);
+                m.lab[v].push_back(cor_lab::de_linear(s[0], s[1], s[2]));
             }
     }
     return m;
@@ -131,11 +112,8 @@ Medida mede(const QImage &img)
 double diferenca(const Medida &a, const Medida &b, size_t v)
 {
     double soma = 0;
-    for (size_t i = 0; i < a.lab[v].size(); ++i) {
-        const Lab &p = a.lab[v][i], &q = b.lab[v][i];
-        soma += std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1])
-                          + (p[2] - q[2]) * (p[2] - q[2]));
-    }
+    for (size_t i = 0; i < a.lab[v].size(); ++i)
+        soma += cor_lab::diferenca(a.lab[v][i], b.lab[v][i]);
     return soma / double(a.lab[v].size());
 }
 
@@ -172,7 +150,7 @@ bool escreve_folha(const QString &pasta, const QString &saida, double escala)
                     const Rgb c = simula(visoes[v].m, {linear(qRed(linha[x])),
                                                        linear(qGreen(linha[x])),
                                                        linear(qBlue(linha[x]))});
-                    linha[x] = qRgb(srgb8(c[0]), srgb8(c[1]), srgb8(c[2]));
+                    linha[x] = qRgb(cor_lab::srgb8(c[0]), cor_lab::srgb8(c[1]), cor_lab::srgb8(c[2]));
                 }
             }
             p.drawImage(ox + vao + (i / 3) * (w + vao), oy + titulo + (i % 3) * (h + vao), s);

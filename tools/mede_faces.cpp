@@ -16,6 +16,7 @@
 //     innermost circle on the disc's line of markup (the disc filled with the gold
 //     gradient, or a ring drawn on it), less half its outline.
 #include "plataforma/desenho_svg.h"
+#include "tools/cor_lab.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -31,29 +32,14 @@
 
 namespace {
 
-struct Lab { double l, a, b; };
-
-double linear(double c)
-{
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double f_lab(double t)
-{
-    return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0;
-}
+using cor_lab::Lab;
 
 // sRGB pixel, composited over white as the picker's light background shows it.
 Lab para_lab(QRgb px)
 {
     const double al = qAlpha(px) / 255.0;
-    const auto canal = [al](int c) { return linear((c / 255.0) * al + (1.0 - al)); };
-    const double r = canal(qRed(px)), g = canal(qGreen(px)), b = canal(qBlue(px));
-    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
-    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
-    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
-    const double fx = f_lab(x), fy = f_lab(y), fz = f_lab(z);
-    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+    const auto canal = [al](int c) { return cor_lab::linear((c / 255.0) * al + (1.0 - al)); };
+    return cor_lab::de_linear(canal(qRed(px)), canal(qGreen(px)), canal(qBlue(px)));
 }
 
 QImage desenha(const QByteArray &svg)
@@ -91,15 +77,11 @@ Face prepara(const QString &caminho, const QImage &img)
                 for (int x = bx * 4; x < bx * 4 + 4; ++x) {
                     const QRgb px = img.pixel(x, y);
                     const double al = qAlpha(px) / 255.0;
-                    r += linear(qRed(px) / 255.0 * al + 1.0 - al);
-                    g += linear(qGreen(px) / 255.0 * al + 1.0 - al);
-                    b += linear(qBlue(px) / 255.0 * al + 1.0 - al);
+                    r += cor_lab::linear(qRed(px) / 255.0 * al + 1.0 - al);
+                    g += cor_lab::linear(qGreen(px) / 255.0 * al + 1.0 - al);
+                    b += cor_lab::linear(qBlue(px) / 255.0 * al + 1.0 - al);
                 }
-            const auto srgb = [](double c) {
-                c /= 16.0;
-                const double s = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
-                return std::clamp(int(std::lround(s * 255.0)), 0, 255);
-            };
+            const auto srgb = [](double c) { return cor_lab::srgb8(c / 16.0); };
             f.relance.push_back(para_lab(qRgb(srgb(r), srgb(g), srgb(b))));
         }
     return f;
@@ -109,7 +91,7 @@ double media_de(const std::vector<Lab> &u, const std::vector<Lab> &v)
 {
     double soma = 0;
     for (std::size_t i = 0; i < u.size(); ++i)
-        soma += std::hypot(u[i].l - v[i].l, u[i].a - v[i].a, u[i].b - v[i].b);
+        soma += cor_lab::diferenca(u[i], v[i]);
     return soma / double(u.size());
 }
 
@@ -118,7 +100,7 @@ double parte_distinta(const std::vector<Lab> &u, const std::vector<Lab> &v)
 {
     int n = 0;
     for (std::size_t i = 0; i < u.size(); ++i)
-        n += std::hypot(u[i].l - v[i].l, u[i].a - v[i].a, u[i].b - v[i].b) > 20.0;
+        n += cor_lab::diferenca(u[i], v[i]) > 20.0;
     return 100.0 * n / double(u.size());
 }
 
