@@ -10,6 +10,7 @@
 //             TWINFOLD_BENCH_SEGUNDOS s and the text half a tick after that
 #include "sonda.h"
 
+#include "memo/mesa.h"
 #include "memo/tmemoria.h"
 #include "plataforma/animacao.h"
 #include "plataforma/figura.h"
@@ -52,7 +53,7 @@ void abre_temas(int vez)
             else
                 sonda::depois(300, sonda::termina);
         });
-        sonda::clica(memoria->btntema);  // returns when the picker is closed
+        sonda::clica(memoria->btntema());  // returns when the picker is closed
     });
 }
 
@@ -63,7 +64,7 @@ int celula_do_clique(int i)
     const int base = (3 * (i / 2)) % total_celulas;
     if (i % 2 == 0)
         return base;
-    const auto &cartas = memoria->jogo.estado.cartas;
+    const auto &cartas = memoria->jogo().estado.cartas;
     return cartas[std::size_t(base)] == cartas[std::size_t(base + 1)] ? base + 2 : base + 1;
 }
 
@@ -74,19 +75,19 @@ void clique(int i, int total)
         return;
     }
     const int c = celula_do_clique(i);
-    Figura *carta = memoria->fichas[std::size_t(c)];
+    Figura *carta = memoria->fundo()->matriz()[std::size_t(c)];
     const QString nome = QStringLiteral("memoria");
     const qint64 t0 = sonda::agora_ns();
     sonda::espera_quadro(
-        nome, [carta] { return carta->isHidden() && memoria->anim->isVisible(); },
+        nome, [carta] { return carta->isHidden() && memoria->fundo()->anim()->isVisible(); },
         [t0](qint64 t) { sonda::escreve(QStringLiteral("resposta %1").arg(sonda::ms(t0, t))); });
     sonda::espera_quadro(
-        nome, [] { return !memoria->anim->isVisible(); },
+        nome, [] { return !memoria->fundo()->anim()->isVisible(); },
         [t0](qint64 t) { sonda::escreve(QStringLiteral("virada %1").arg(sonda::ms(t0, t))); });
     // The first click of every pair but the first turns the last pair back.
     if (i % 2 == 0 && i > 0)
         sonda::espera_quadro(
-            nome, [] { return !memoria->anim1->isVisible(); },
+            nome, [] { return !memoria->fundo()->anim1()->isVisible(); },
             [t0](qint64 t) { sonda::escreve(QStringLiteral("desvirada %1").arg(sonda::ms(t0, t))); });
     sonda::clica(carta);
     sonda::depois(espaco_cliques, [i, total] { clique(i + 1, total); });
@@ -96,9 +97,9 @@ void observa_relogio(qint64 t0, std::shared_ptr<QString> ultimo)
 {
     sonda::espera_quadro(
         QStringLiteral("memoria"),
-        [ultimo] { return memoria->placar2outempo->texto() != *ultimo; },
+        [ultimo] { return memoria->placar2outempo()->texto() != *ultimo; },
         [t0, ultimo](qint64 t) {
-            *ultimo = memoria->placar2outempo->texto();
+            *ultimo = memoria->placar2outempo()->texto();
             sonda::escreve(QStringLiteral("tique %1 %2").arg(*ultimo).arg(sonda::ms(t0, t)));
             observa_relogio(t0, ultimo);
         });
@@ -109,11 +110,11 @@ void relogio()
     sonda::depois(500, [] {
         const int segundos = sonda::parametro("SEGUNDOS", 60);
         const qint64 t0 = sonda::agora_ns();
-        sonda::clica(memoria->fichas[0]);
-        observa_relogio(t0, std::make_shared<QString>(memoria->placar2outempo->texto()));
+        sonda::clica(memoria->fundo()->matriz()[0]);
+        observa_relogio(t0, std::make_shared<QString>(memoria->placar2outempo()->texto()));
         sonda::depois(segundos * 1000 + 500, [t0] {
             sonda::escreve(QStringLiteral("relogio %1 %2")
-                               .arg(memoria->placar2outempo->texto())
+                               .arg(memoria->placar2outempo()->texto())
                                .arg(sonda::ms(t0, sonda::agora_ns())));
             sonda::termina();
         });
@@ -131,7 +132,7 @@ void primeiro_quadro(qint64 t)
     sonda::fim_programado();
     if (c == QLatin1String("fica") && sonda::parametro("RELOGIO", 0))
         sonda::depois(300, [] {
-            sonda::clica(memoria->fichas[0]);
+            sonda::clica(memoria->fundo()->matriz()[0]);
             sonda::escreve(QStringLiteral("clique %1").arg(sonda::agora_ns()));
         });
     else if (c == QLatin1String("temas"))

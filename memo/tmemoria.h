@@ -1,23 +1,20 @@
 #pragma once
-// The main window: tool images, the board with its 54 cards, the scoreboards,
-// the flip animations, the clock and the maintenance keys. The rules live in
-// Jogo; this window only shows what they ask for.
+// The main window: the tool images, the scoreboards, the clock and the maintenance keys around
+// the board (Mesa, `fundo`). The rules live in Jogo; this window only shows what they ask for,
+// and passes the card half of it on to the board.
 #include "memo/jogo.h"
 #include "memo/vista_memoria.h"
-#include "plataforma/tabuleiro.h"  // fundo, used as the Painel it is
 
 #include <QList>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <string>
 #include <utility>
 
 class AnelFoco;
-class Animacao;
 class AvisoFalado;
 class Figura;
-class Painel;
+class Mesa;
 class Rotulo;
 class TFrmSobre;
 class Temporizador;
@@ -38,70 +35,53 @@ public:
     static QList<std::pair<QString, QSize>> figuras_iniciais();
     ~Tmemoria() override;
 
-    Jogo jogo;
+    // Normal start: maximised, the area past the client size grey.
+    void mostra_maximizada();
+
+    Jogo &jogo() { return m_jogo; }
+    const Jogo &jogo() const { return m_jogo; }
 
     // The client area (largura_cliente x altura_cliente) that holds every control below:
     // at the window's top-left when restored, centred when the window is maximised.
-    QWidget *cliente = nullptr;
-
-    // Tool images (window coordinates).
-    Figura *btnnovo = nullptr;
-    Figura *btnarcade = nullptr;
-    Figura *btnversus = nullptr;
-    Figura *btntema = nullptr;
-    Figura *btntop10 = nullptr;
-    Figura *btnhelp = nullptr;
-    Figura *btnsair = nullptr;
-    Figura *btnsobre = nullptr;
-
+    QWidget *cliente() const { return m_cliente; }
+    // The board and what lies on it.
+    Mesa *fundo() const { return m_fundo; }
+    // Tool images.
+    Figura *btnnovo() const { return m_btnnovo; }
+    Figura *btnarcade() const { return m_btnarcade; }
+    Figura *btnversus() const { return m_btnversus; }
+    Figura *btntema() const { return m_btntema; }
+    Figura *btntop10() const { return m_btntop10; }
+    Figura *btnhelp() const { return m_btnhelp; }
+    Figura *btnsair() const { return m_btnsair; }
+    Figura *btnsobre() const { return m_btnsobre; }
     // Scoreboards and turn pictures.
-    Figura *lblpares = nullptr;
-    Rotulo *placar1ouARC = nullptr;
-    Figura *lbltempo = nullptr;
-    Rotulo *placar2outempo = nullptr;
-    Figura *jog1 = nullptr;
-    Figura *jog2 = nullptr;
-    Figura *vez1 = nullptr;
-    Figura *vez2 = nullptr;
-
-    // The board and what lies on it (panel coordinates). The board holds the keyboard focus
-    // on one of its cells; Tab goes round it and the tool images.
-    Tabuleiro *fundo = nullptr;
-    std::array<Figura *, total_celulas> fichas{};  // ficha01 .. ficha54
-    Figura *padrao = nullptr;                      // holds the card back; never shown
-    Animacao *anim = nullptr;                      // flip
-    Animacao *anim2 = nullptr;                     // turn-back, second card
-    Animacao *anim1 = nullptr;                     // turn-back, first card
-
+    Figura *lblpares() const { return m_lblpares; }
+    Rotulo *placar1ouARC() const { return m_placar1ouARC; }
+    Figura *lbltempo() const { return m_lbltempo; }
+    Rotulo *placar2outempo() const { return m_placar2outempo; }
+    Figura *jog1() const { return m_jog1; }
+    Figura *jog2() const { return m_jog2; }
+    Figura *vez1() const { return m_vez1; }
+    Figura *vez2() const { return m_vez2; }
+    Temporizador *relogio() const { return m_relogio; }
     // What a screen reader is told of the game's events, and the keyboard's focus ring.
-    AvisoFalado *aviso = nullptr;
-    AnelFoco *anel = nullptr;
+    AvisoFalado *aviso() const { return m_aviso; }
+    AnelFoco *anel() const { return m_anel; }
 
-    Temporizador *animtimer = nullptr;
-    Temporizador *desviratimer = nullptr;
-    Temporizador *relogio = nullptr;
-
-    // Card image of each cell, filled by criaMatriz.
-    QList<Figura *> matriz;
-
-    // Normal start: maximised, the area past the client size grey.
-    void mostra_maximizada();
     // The other three windows, each made once, when first needed: the theme picker right
-    // after this window's first frame (it fills the face table, and its faces are drawn
-    // ahead) or by an earlier click; the About and Top 10 windows when first used. Start-up
-    // shows the board without waiting for any of them. A window made by the caller counts.
+    // after this window's first frame (its faces are drawn ahead) or by an earlier click;
+    // the About and Top 10 windows when first used. Start-up shows the board without
+    // waiting for any of them. A window made by the caller counts.
     Ttemas &janela_temas();
     TFrmSobre &janela_sobre();
     TfrmTop10 &janela_top10();
 
-    void FormCreate();
-    void criaMatriz();
     // Tests the media files beside the executable (or in `diretorio`) and gives
     // the flip overlays their file; on a fault, tells the player and asks to end.
     void acerta_caminho();
     void acerta_caminho(const QString &diretorio);
 
-    void fichaClick(QObject *sender);
     void btnnovoClick();
     void btnarcadeClick();
     void btntemaClick();
@@ -110,13 +90,9 @@ public:
     void btnhelpClick();
     void btnsairClick();
     void FormKeyPress(const QString &tecla);
-    // Space or Enter on the board's focused cell: what a click on that cell's place does.
-    void fichaTecla(int celula);
-
-    void animtimerTimer();
-    void desviratimerTimer();
     void relogioTimer();
 
+protected:
     // VistaJogo
     void anuncia(Lance lance) override;
     void habilita_fichas(bool habilitadas) override;
@@ -132,51 +108,71 @@ public:
     void texto_resultado(const std::string &texto) override;
     void insere_recorde(std::int32_t pares, std::int32_t tempo) override;
     void exibe_vitoria() override;
-
-protected:
     void escreve_placar1(const std::string &texto) override;
     void escreve_placar2(const std::string &texto) override;
+
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    struct FiguraJanela;
+    struct PassoPartida;
+    static const QList<FiguraJanela> &figuras_janela();
+
+    void FormCreate();
     void monta_ferramentas();
     void monta_placares();
-    void monta_tabuleiro();
-    void monta_temporizadores();
     void monta_teclado();
     // The play keys (shortcuts, and keys no control took): true when `e` was one.
     bool tecla_de_jogo(QKeyEvent *e);
-    // Accessible names that follow the game: the cards and the scoreboards.
-    void nomeia_cartas();
     void nomeia_placares();
-    QString nome_carta(int celula) const;
-    QString nome_face(int celula) const;
-    QPixmap figura(const QString &nome, QSize tamanho = QSize()) const;
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
-    void afia_figuras();
-    QPixmap face(int celula) const;
-    void coloca(Animacao *a, int celula);
     void ajusta_tamanho_janela();
     void centra_na_tela();
-    void depois_do_primeiro_quadro();
-    void prepara_o_resto();
 
-    // Cells the rules took off the board (a match); a flip ended early must not
-    // bring them back.
-    std::array<bool, total_celulas> removida{};
-    bool primeiro_quadro = true;
+    // Start-up after the first frame, step by step (partida_passos lists them).
+    static const QList<PassoPartida> &partida_passos();
+    void partida_segue(int passo);
+    void toca_som_adiado();
+    void prepara_icone();
+    void afia_figuras();
+    void prepara_temas();
+
+    Jogo m_jogo;
+    QWidget *m_cliente = nullptr;
+    Mesa *m_fundo = nullptr;
+    Figura *m_btnnovo = nullptr;
+    Figura *m_btnarcade = nullptr;
+    Figura *m_btnversus = nullptr;
+    Figura *m_btntema = nullptr;
+    Figura *m_btntop10 = nullptr;
+    Figura *m_btnhelp = nullptr;
+    Figura *m_btnsair = nullptr;
+    Figura *m_btnsobre = nullptr;
+    Figura *m_lblpares = nullptr;
+    Rotulo *m_placar1ouARC = nullptr;
+    Figura *m_lbltempo = nullptr;
+    Rotulo *m_placar2outempo = nullptr;
+    Figura *m_jog1 = nullptr;
+    Figura *m_jog2 = nullptr;
+    Figura *m_vez1 = nullptr;
+    Figura *m_vez2 = nullptr;
+    Temporizador *m_relogio = nullptr;
+    AvisoFalado *m_aviso = nullptr;
+    AnelFoco *m_anel = nullptr;
+
+    bool m_primeiro_quadro = true;
     // Pictures the first frame showed scaled from a pre-render, drawn sharp after it.
     struct Provisoria {
         Figura *figura;
         QString nome;
         QSize tamanho;
     };
-    QList<Provisoria> provisorias;
-    std::string som_adiado;  // cue waiting for the first frame
-    bool temas_feita = false, sobre_feita = false, top10_feita = false;
+    QList<Provisoria> m_provisorias;
+    std::string m_som_adiado;  // cue waiting for the first frame
+    bool m_temas_feita = false, m_sobre_feita = false, m_top10_feita = false;
 };
 
 extern Tmemoria *memoria;

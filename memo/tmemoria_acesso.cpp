@@ -1,23 +1,19 @@
-// Playing without a mouse and by ear: the focus on the board and the tool images, the play
-// keys, and what assistive tools are told (the names of the cards and scoreboards, and a
-// line for each event of the game).
+// Playing without a mouse and by ear: the tab order, the play keys, and what assistive tools
+// are told (the scoreboards' names and a line for each event of the game; the board names
+// its cards).
 #include "memo/tmemoria.h"
 
 #include "plataforma/anel_foco.h"
 #include "plataforma/aviso_falado.h"
+#include "memo/mesa.h"
 #include "plataforma/figura.h"
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
-#include "plataforma/tabuleiro.h"
-#include "temas/catalogo.h"
-#include "temas/ttemas.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace {
-
-constexpr int colunas_tabuleiro = 9;
 
 // The main window is a plain widget, which assistive tools would take for a filler: it is the
 // game's frame, named by its caption.
@@ -41,29 +37,26 @@ void Tmemoria::monta_teclado()
 {
     static const bool fabrica = (QAccessible::installFactory(fabrica_janela), true);
     (void)fabrica;
-    fundo->define_celulas(QList<QWidget *>(fichas.begin(), fichas.end()), colunas_tabuleiro);
-    fundo->setAccessibleName(QStringLiteral("Board"));
-    fundo->setAccessibleDescription(
-        QStringLiteral("Arrow keys move between the cards; Space or Enter turns the card over."));
-    connect(fundo, &Tabuleiro::acionada, this, [this](int celula) { protege([&] { fichaTecla(celula); }); });
 
     // Tab goes round in the order the eye reads the window: the tool images left to right
     // (the mode image is one of two, only one shown), then the board.
-    const QWidget *ordem[] = {btnnovo, btnarcade, btnversus, btntema, btntop10, btnhelp, btnsair, btnsobre, fundo};
+    QWidget *const ordem[] = {m_btnnovo, m_btnarcade, m_btnversus, m_btntema, m_btntop10,
+                              m_btnhelp, m_btnsair, m_btnsobre, m_fundo};
     for (std::size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(const_cast<QWidget *>(ordem[i - 1]), const_cast<QWidget *>(ordem[i]));
+        setTabOrder(ordem[i - 1], ordem[i]);
 
-    aviso = new AvisoFalado(cliente);
-    aviso->setObjectName(QStringLiteral("aviso"));
-    anel = new AnelFoco(this);
+    m_aviso = new AvisoFalado(m_cliente);
+    m_aviso->setObjectName(QStringLiteral("aviso"));
+    m_anel = new AnelFoco(this);
 }
 
-void Tmemoria::fichaTecla(int celula)
+void Tmemoria::keyPressEvent(QKeyEvent *e)
 {
-    // What a click in the middle of the cell does. A card under an animation or taken off the
-    // board takes no click there: the overlay or the board does, and nothing happens.
-    if (fundo->alcanca(celula))
-        matriz.at(celula)->clica();
+    // The play keys are taken first: the maintenance test never sees them.
+    if (tecla_de_jogo(e))
+        return;
+    const QString tecla = e->text();
+    protege([&] { FormKeyPress(tecla); });
 }
 
 bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
@@ -103,65 +96,37 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
 
 // --- Names ------------------------------------------------------------------------
 
-QString Tmemoria::nome_face(int celula) const
-{
-    return QString::fromUtf8(nome_falado(slot_face(tema, jogo.estado.cartas[std::size_t(celula)])));
-}
-
-QString Tmemoria::nome_carta(int celula) const
-{
-    // Place first, so moving along a row reads like one.
-    QString estado;
-    if (removida[std::size_t(celula)])
-        estado = QStringLiteral("removed");
-    else if (jogo.para_cima(celula))
-        estado = nome_face(celula);
-    else
-        estado = QStringLiteral("face down");
-    return QStringLiteral("Row %1, column %2, %3")
-        .arg(celula / colunas_tabuleiro + 1)
-        .arg(celula % colunas_tabuleiro + 1)
-        .arg(estado);
-}
-
-void Tmemoria::nomeia_cartas()
-{
-    for (int c = 0; c < int(matriz.size()); ++c)
-        nomeia(matriz.at(c), nome_carta(c));
-}
-
 void Tmemoria::nomeia_placares()
 {
-    if (jogo.estado.modo_arcade) {
-        nomeia(placar1ouARC, QStringLiteral("Pairs flipped: ") + placar1ouARC->texto());
-        nomeia(placar2outempo, QStringLiteral("Time: ") + placar2outempo->texto());
+    if (m_jogo.estado.modo_arcade) {
+        nomeia(m_placar1ouARC, QStringLiteral("Pairs flipped: ") + m_placar1ouARC->texto());
+        nomeia(m_placar2outempo, QStringLiteral("Time: ") + m_placar2outempo->texto());
         return;
     }
     const QString vez = QStringLiteral(", to play");
-    nomeia(placar1ouARC, QStringLiteral("Player 1: ") + placar1ouARC->texto() + (vez1->isHidden() ? QString() : vez));
-    nomeia(placar2outempo, QStringLiteral("Player 2: ") + placar2outempo->texto() + (vez2->isHidden() ? QString() : vez));
+    nomeia(m_placar1ouARC, QStringLiteral("Player 1: ") + m_placar1ouARC->texto() + (m_vez1->isHidden() ? QString() : vez));
+    nomeia(m_placar2outempo, QStringLiteral("Player 2: ") + m_placar2outempo->texto() + (m_vez2->isHidden() ? QString() : vez));
 }
 
 // --- Events of the game -----------------------------------------------------------------
 
 void Tmemoria::anuncia(Lance lance)
 {
-    const EstadoJogo &e = jogo.estado;
-    nomeia_cartas();
+    const EstadoJogo &e = m_jogo.estado;
+    m_fundo->nomeia_cartas();
     nomeia_placares();
     QString linha;
     switch (lance) {
     case Lance::novo_jogo:
         // Every deal starts the keyboard player on the first card.
-        fundo->define_celula_foco(0);
-        fundo->setFocus(Qt::OtherFocusReason);
+        m_fundo->foca_primeira();
         linha = e.modo_arcade ? QStringLiteral("New game, one player.")
                               : QStringLiteral("New game, two players. Player 1 to play.");
         break;
     case Lance::virada:
         return;  // the card's own name says what it shows
     case Lance::par:
-        linha = QStringLiteral("Pair found: %1.").arg(nome_face(e.primeira));
+        linha = QStringLiteral("Pair found: %1.").arg(m_fundo->face_falada(e.primeira));
         if (e.modo_arcade)
             linha += QStringLiteral(" %1 of %2 pairs.").arg(e.acertos).arg(total_pares);
         else
@@ -170,13 +135,13 @@ void Tmemoria::anuncia(Lance lance)
                          .arg(e.vez == 1 ? e.pontos1 : e.pontos2);
         break;
     case Lance::erro:
-        linha = QStringLiteral("No pair: %1 and %2.").arg(nome_face(e.primeira), nome_face(e.segunda));
+        linha = QStringLiteral("No pair: %1 and %2.").arg(m_fundo->face_falada(e.primeira), m_fundo->face_falada(e.segunda));
         if (!e.modo_arcade)
             linha += QStringLiteral(" Player %1 to play.").arg(e.vez);
         break;
     case Lance::fim:
         if (e.modo_arcade) {
-            linha = QStringLiteral("All pairs found. %1.").arg(QString::fromStdString(jogo.texto_vitoria()));
+            linha = QStringLiteral("All pairs found. %1.").arg(QString::fromStdString(m_jogo.texto_vitoria()));
         } else {
             // The result panel's rule: player 2 unless player 1 has more.
             const bool um = e.pontos1 > e.pontos2;
@@ -187,5 +152,5 @@ void Tmemoria::anuncia(Lance lance)
         }
         break;
     }
-    aviso->anuncia(linha);
+    m_aviso->anuncia(linha);
 }

@@ -3,7 +3,7 @@
 
 #include "memo/conversao.h"
 #include "plataforma/caixas.h"
-#include "plataforma/figura.h"
+#include "memo/mesa.h"
 #include "temas/ttemas.h"
 #include "top10/tfrmtop10.h"
 
@@ -19,7 +19,7 @@ std::int32_t pergunta_inteiro(const char *prompt)
 
 void Tmemoria::FormKeyPress(const QString &tecla)
 {
-    EstadoJogo &e = jogo.estado;
+    EstadoJogo &e = m_jogo.estado;
     if (!e.chave_manutencao)
         return;
     if (janela_temas().senha->text() != QLatin1String("ya"))
@@ -33,16 +33,13 @@ void Tmemoria::FormKeyPress(const QString &tecla)
         // The time value counts hours as minutes: the typed minutes are the whole time.
         e.horas = 0;
         e.segundos = pergunta_inteiro("Entre com segundos");
-        jogo.ganhou();
+        m_jogo.ganhou();
     }
     if (tecla == QLatin1String("p"))
         janela_top10().zera_recordes();
     if (tecla == QLatin1String("v")) {
-        // Only pictures change: removed cards and cards under an overlay stay hidden.
-        for (int c = 0; c < total_celulas; ++c)
-            matriz.at(c)->define_figura(face(c));
+        m_fundo->mostra_faces();
         mensagem(QStringLiteral("viu ?"));
-        for (int c = 0; c < total_celulas; ++c)
-            mostra_verso(c);
+        m_fundo->esconde_faces();
     }
 }

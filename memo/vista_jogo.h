@@ -14,11 +14,10 @@ enum class Lance {
     fim,        // the last pair: the game is over (before its result is shown)
 };
 
-class VistaJogo {
+// The card half: what the rules ask of the board.
+class VistaFichas {
 public:
-    virtual ~VistaJogo() = default;
-
-    virtual void anuncia(Lance lance) = 0;
+    virtual ~VistaFichas() = default;
 
     // Card images of the 54 cells.
     virtual void habilita_fichas(bool habilitadas) = 0;
@@ -30,6 +29,11 @@ public:
     virtual void desvira(int a, int b) = 0;
     // A deal stops both animations without revealing anything on the fresh board.
     virtual void encerra_animacoes() = 0;
+};
+
+class VistaJogo : public VistaFichas {
+public:
+    virtual void anuncia(Lance lance) = 0;
 
     virtual void toca_som(const std::string &arquivo) = 0;
 

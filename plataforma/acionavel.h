@@ -22,6 +22,10 @@ public:
     // Clicks it, if a click would reach it.
     void clica();
 
+    // What the keyboard's focus ring goes round while it holds the focus, in its own
+    // coordinates: the whole control, unless it says otherwise.
+    virtual QRect area_anel() const { return rect(); }
+
 signals:
     // Left button pressed and released inside the control (not on a child).
     void clicado();

@@ -1,9 +1,6 @@
 #include "anel_foco.h"
 
-#include "figura.h"
-#include "painel.h"
-#include "rotulo.h"
-#include "tabuleiro.h"
+#include "acionavel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,9 +36,7 @@ AnelFoco *anel_de(const QWidget *w)
 // The game's own controls that take the focus; Qt's draw their own mark.
 bool leva_anel(const QWidget *w)
 {
-    return (qobject_cast<const Figura *>(w) || qobject_cast<const Painel *>(w)
-            || qobject_cast<const Rotulo *>(w))
-           && (w->focusPolicy() & Qt::TabFocus);
+    return qobject_cast<const Acionavel *>(w) && (w->focusPolicy() & Qt::TabFocus);
 }
 
 // Watches every event of the application for the few that move or show a ring: keys and
@@ -168,8 +163,7 @@ void AnelFoco::reposiciona()
             hide();
         return;
     }
-    const Tabuleiro *t = qobject_cast<const Tabuleiro *>(f);
-    QRect r = t ? t->area_foco() : f->rect();
+    QRect r = static_cast<const Acionavel *>(f)->area_anel();
     const int m = f->property(propriedade_margem).toInt();
     r.adjust(-m, -m, m, m);
     r.moveTopLeft(f->mapTo(janela, r.topLeft()));

@@ -24,6 +24,7 @@ public:
     void define_celula_foco(int celula);
     // The focused cell's place in the board's coordinates: what the focus ring goes round.
     QRect area_foco() const;
+    QRect area_anel() const override { return area_foco(); }
 
     // Whether a click in the middle of the cell reaches its control (not an overlay lying on
     // it, not the board where it is hidden).

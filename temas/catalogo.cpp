@@ -67,3 +67,17 @@ const char *nome_falado(int slot)
     const int numero = numero_face(slot);
     return numero == 0 ? "" : nomes_falados[numero - 1];
 }
+
+std::int32_t tema = 0;
+
+const std::array<std::string, total_slots> &figuras()
+{
+    // Filled once, on first use, by whoever asks first; never changed afterwards.
+    static const std::array<std::string, total_slots> tabela = [] {
+        std::array<std::string, total_slots> t;
+        for (int slot = 0; slot < total_slots; ++slot)
+            t[std::size_t(slot)] = nome_face(slot);
+        return t;
+    }();
+    return tabela;
+}

@@ -23,6 +23,14 @@ constexpr int slot_face(std::int32_t tema, std::int32_t valor) { return tema + v
 // uses (54, between "Letters" and "Colors").
 std::string nome_face(int slot);
 
+// Base slot of the current theme: 0 until start-up sets the Default theme, then changed
+// only by the theme picker.
+extern std::int32_t tema;
+
+// The face table: the face picture name of every slot, as nome_face gives it. Filled when
+// first used. The face of a card is figuras()[tema + pair value].
+const std::array<std::string, total_slots> &figuras();
+
 // What the face in a slot shows, in a few plain English words ("green apple", "letter A",
 // "blue circle", "Brazil"), for screen readers and other places that name a card; distinct
 // within each theme. Empty for the unused slot and outside the table.

@@ -19,8 +19,6 @@
 #include <QStringList>
 #include <QTabWidget>
 
-std::int32_t tema = 0;
-std::array<QString, 163> figuras;
 Ttemas *temas = nullptr;
 
 namespace {
@@ -138,8 +136,6 @@ Ttemas::Ttemas(QWidget *pai)
     setTabOrder(btnfecha, tabMaster);
     setTabOrder(tabMaster, senha);
     btnfecha->setFocus();
-
-    FormCreate();
 }
 
 Ttemas::~Ttemas()
@@ -147,12 +143,6 @@ Ttemas::~Ttemas()
     // Still out of the tab widget: nothing else owns it.
     if (!tabquen417->parent())
         delete tabquen417;
-}
-
-void Ttemas::FormCreate()
-{
-    for (int slot = 0; slot < int(figuras.size()); ++slot)
-        figuras[std::size_t(slot)] = QString::fromStdString(nome_face(slot));
 }
 
 void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base)

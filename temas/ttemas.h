@@ -1,6 +1,8 @@
 #pragma once
 // The theme picker: one tab of 27 faces per theme, the button that chooses
 // the showing tab's theme, and the code field that reveals the hidden theme.
+#include "temas/catalogo.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -14,11 +16,6 @@ class QShowEvent;
 class QTabWidget;
 class Rotulo;
 
-// Base slot of the current theme. 0 until start-up sets the Default theme.
-extern std::int32_t tema;
-// Face picture name of every slot ("f01" .. "f162"; "" for slot 54).
-// The face of a card is figuras[tema + pair value].
-extern std::array<QString, 163> figuras;
 
 class Ttemas : public QDialog
 {
@@ -55,7 +52,6 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void FormCreate();
     void monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base);
     void carrega_faces(QWidget *aba);
     bool codigo_aceito(const QString &texto) const;

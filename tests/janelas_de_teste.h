@@ -1,6 +1,7 @@
 #pragma once
 // The four windows as the program makes them, in a temporary working directory of their
 // own (where top10.dat goes), the main window shown; all undone on destruction.
+#include "memo/mesa.h"
 #include "memo/tmemoria.h"
 #include "plataforma/temporizador.h"
 #include "plataforma/caixas.h"
@@ -29,7 +30,7 @@ inline std::vector<Par> pares()
 {
     std::vector<Par> p(total_pares, Par{-1, -1});
     for (int c = 0; c < total_celulas; ++c) {
-        Par &v = p[std::size_t(memoria->jogo.estado.cartas[std::size_t(c)])];
+        Par &v = p[std::size_t(memoria->jogo().estado.cartas[std::size_t(c)])];
         (v.a < 0 ? v.a : v.b) = c;
     }
     return p;
@@ -38,13 +39,13 @@ inline std::vector<Par> pares()
 // A left click in the middle of the main window's card `celula`.
 inline void clica_carta(int celula)
 {
-    QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->matriz.at(celula)->geometry().center());
+    QTest::mouseClick(memoria->fundo(), Qt::LeftButton, {}, memoria->fundo()->matriz().at(celula)->geometry().center());
 }
 
 // Whether a card animation (a flip or a turn-back) is running on the main window.
 inline bool animando()
 {
-    return memoria->animtimer->ligado() || memoria->desviratimer->ligado();
+    return memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado();
 }
 
 // Waits up to 3 s for the main window's animations to stop; whether they did.
@@ -96,9 +97,9 @@ public:
         QDir::setCurrent(trabalho.path());
         memoria = new Tmemoria;
         if (outras) {
-            FrmSobre = new TFrmSobre(memoria->jogo.estado, memoria);
+            FrmSobre = new TFrmSobre(memoria->jogo().estado, memoria);
             temas = new Ttemas(memoria);
-            frmTop10 = new TfrmTop10(memoria->jogo.estado, memoria);
+            frmTop10 = new TfrmTop10(memoria->jogo().estado, memoria);
         }
         if (mostra)
             memoria->show();

@@ -51,20 +51,20 @@ class tst_acessivel : public QObject
     std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
 
-    EstadoJogo &e() { return memoria->jogo.estado; }
+    EstadoJogo &e() { return memoria->jogo().estado; }
 
 
     void clica(int celula) { clica_carta(celula); }
     // A click in the middle of the card reaches it (no overlay over it).
     void clica_quando_ao_alcance(int c)
     {
-        const QWidget *f = memoria->matriz.at(c);
-        QTRY_VERIFY_WITH_TIMEOUT(memoria->fundo->childAt(f->geometry().center()) == f, 3000);
+        const QWidget *f = memoria->fundo()->matriz().at(c);
+        QTRY_VERIFY_WITH_TIMEOUT(memoria->fundo()->childAt(f->geometry().center()) == f, 3000);
         clica(c);
     }
     QString face(int celula) const
     {
-        return QString::fromUtf8(nome_falado(slot_face(tema, memoria->jogo.estado.cartas[std::size_t(celula)])));
+        return QString::fromUtf8(nome_falado(slot_face(tema, memoria->jogo().estado.cartas[std::size_t(celula)])));
     }
     static QString carta(int celula, const QString &estado)
     {
@@ -80,7 +80,7 @@ class tst_acessivel : public QObject
                 r << ev.nome;
         return r;
     }
-    static QStringList avisos() { return nomes_em(QAccessible::ObjectShow, memoria->aviso); }
+    static QStringList avisos() { return nomes_em(QAccessible::ObjectShow, memoria->aviso()); }
 
 private slots:
     void initTestCase();
@@ -169,14 +169,14 @@ void tst_acessivel::tabuleiro_e_placares()
 {
     QCOMPARE(de(memoria)->role(), QAccessible::Window);
     QCOMPARE(nome(memoria), QStringLiteral("Twinfold  2 - Quen417 -tramboli-"));
-    QAccessibleInterface *t = de(memoria->fundo);
+    QAccessibleInterface *t = de(memoria->fundo());
     QCOMPARE(t->role(), QAccessible::Grouping);
     QCOMPARE(t->text(QAccessible::Name), QStringLiteral("Board"));
     QVERIFY(t->text(QAccessible::Description).contains(QStringLiteral("Arrow keys")));
     QCOMPARE(t->childCount(), total_celulas);
     for (int c = 0; c < total_celulas; ++c) {
         QAccessibleInterface *i = t->child(c);
-        QCOMPARE(i->object(), static_cast<QObject *>(memoria->matriz.at(c)));
+        QCOMPARE(i->object(), static_cast<QObject *>(memoria->fundo()->matriz().at(c)));
         QCOMPARE(i->role(), QAccessible::Button);
         QCOMPARE(i->text(QAccessible::Name), carta(c, QStringLiteral("face down")));
         QCOMPARE(i->parent(), t);
@@ -184,10 +184,10 @@ void tst_acessivel::tabuleiro_e_placares()
         QCOMPARE(i->state().focused, c == 0);
     }
     QCOMPARE(t->focusChild(), t->child(0));
-    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Pairs flipped: 0"));
-    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Time: 0"));
-    QCOMPARE(de(memoria->placar1ouARC)->role(), QAccessible::StaticText);
-    QCOMPARE(de(memoria->aviso)->role(), QAccessible::Notification);
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Pairs flipped: 0"));
+    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Time: 0"));
+    QCOMPARE(de(memoria->placar1ouARC())->role(), QAccessible::StaticText);
+    QCOMPARE(de(memoria->aviso())->role(), QAccessible::Notification);
 
     for (QAccessibleInterface *n : nos(memoria)) {
         const QAccessible::Role r = n->role();
@@ -202,31 +202,31 @@ void tst_acessivel::tabuleiro_e_placares()
 // one is face down again; the scoreboards say the scores and whose turn it is.
 void tst_acessivel::nomes_seguem_o_jogo()
 {
-    QTest::mouseClick(memoria->btnarcade, Qt::LeftButton);
-    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Player 1: 0, to play"));
-    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 0"));
+    QTest::mouseClick(memoria->btnarcade(), Qt::LeftButton);
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Player 1: 0, to play"));
+    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Player 2: 0"));
     const auto p = pares();
     clica(p[0].a);
-    QCOMPARE(nome(memoria->matriz.at(p[0].a)), carta(p[0].a, face(p[0].a)));
+    QCOMPARE(nome(memoria->fundo()->matriz().at(p[0].a)), carta(p[0].a, face(p[0].a)));
     clica(p[1].a);
-    QCOMPARE(nome(memoria->matriz.at(p[1].a)), carta(p[1].a, face(p[1].a)));
-    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Player 1: 0"));
-    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 0, to play"));
+    QCOMPARE(nome(memoria->fundo()->matriz().at(p[1].a)), carta(p[1].a, face(p[1].a)));
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Player 1: 0"));
+    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Player 2: 0, to play"));
     QVERIFY(espera_animacoes());
     clica(p[2].a);
     clica(p[2].b);
-    QCOMPARE(nome(memoria->matriz.at(p[0].a)), carta(p[0].a, QStringLiteral("face down")));
-    QCOMPARE(nome(memoria->matriz.at(p[1].a)), carta(p[1].a, QStringLiteral("face down")));
-    QCOMPARE(nome(memoria->matriz.at(p[2].a)), carta(p[2].a, QStringLiteral("removed")));
-    QCOMPARE(nome(memoria->matriz.at(p[2].b)), carta(p[2].b, QStringLiteral("removed")));
-    QCOMPARE(nome(memoria->placar2outempo), QStringLiteral("Player 2: 1, to play"));
+    QCOMPARE(nome(memoria->fundo()->matriz().at(p[0].a)), carta(p[0].a, QStringLiteral("face down")));
+    QCOMPARE(nome(memoria->fundo()->matriz().at(p[1].a)), carta(p[1].a, QStringLiteral("face down")));
+    QCOMPARE(nome(memoria->fundo()->matriz().at(p[2].a)), carta(p[2].a, QStringLiteral("removed")));
+    QCOMPARE(nome(memoria->fundo()->matriz().at(p[2].b)), carta(p[2].b, QStringLiteral("removed")));
+    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Player 2: 1, to play"));
 
-    QTest::mouseClick(memoria->btnversus, Qt::LeftButton);
+    QTest::mouseClick(memoria->btnversus(), Qt::LeftButton);
     const auto q = pares();
     clica(q[0].a);
     clica(q[1].a);
-    QCOMPARE(nome(memoria->placar1ouARC), QStringLiteral("Pairs flipped: 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo), QStringLiteral("Time: 0:01"), 3000);
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Pairs flipped: 1"));
+    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo()), QStringLiteral("Time: 0:01"), 3000);
 }
 
 // Each event of the game raises what a screen reader needs to say it: the card's name
@@ -241,29 +241,29 @@ void tst_acessivel::eventos_do_jogo_data()
 void tst_acessivel::eventos_do_jogo()
 {
     QFETCH(bool, arcade);
-    QTest::mouseClick(arcade ? memoria->btnnovo : memoria->btnarcade, Qt::LeftButton);
+    QTest::mouseClick(arcade ? memoria->btnnovo() : memoria->btnarcade(), Qt::LeftButton);
     QCOMPARE(avisos(), QStringList{arcade ? QStringLiteral("New game, one player.")
                                           : QStringLiteral("New game, two players. Player 1 to play.")});
     const auto p = pares();
     // Moving the focus: the card is focused, for the screen reader to read it.
     eventos().clear();
     QTest::keyClick(memoria->windowHandle(), Qt::Key_Right);
-    QCOMPARE(nomes_em(QAccessible::Focus, memoria->matriz.at(1)), QStringList{carta(1, QStringLiteral("face down"))});
+    QCOMPARE(nomes_em(QAccessible::Focus, memoria->fundo()->matriz().at(1)), QStringList{carta(1, QStringLiteral("face down"))});
 
     // A flip: the card's name changes to its face; nothing else is said.
     eventos().clear();
     clica(p[0].a);
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->matriz.at(p[0].a)), QStringList{carta(p[0].a, face(p[0].a))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), QStringList{carta(p[0].a, face(p[0].a))});
     QVERIFY(avisos().isEmpty());
 
     // A match: both cards removed, and the line says which.
     eventos().clear();
     clica(p[0].b);
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->matriz.at(p[0].a)), QStringList{carta(p[0].a, QStringLiteral("removed"))});
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->matriz.at(p[0].b)), QStringList{carta(p[0].b, QStringLiteral("removed"))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), QStringList{carta(p[0].a, QStringLiteral("removed"))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].b)), QStringList{carta(p[0].b, QStringLiteral("removed"))});
     QCOMPARE(avisos(), QStringList{arcade ? QStringLiteral("Pair found: %1. 1 of 27 pairs.").arg(face(p[0].a))
                                           : QStringLiteral("Pair found: %1. Player 1 has 1 and plays again.").arg(face(p[0].a))});
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC),
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC()),
              QStringList{arcade ? QStringLiteral("Pairs flipped: 1") : QStringLiteral("Player 1: 1, to play")});
 
     // A miss: in two-player mode the turn passes, and both scoreboards say so.
@@ -273,8 +273,8 @@ void tst_acessivel::eventos_do_jogo()
     const QString erro = QStringLiteral("No pair: %1 and %2.").arg(face(p[1].a), face(p[2].a));
     QCOMPARE(avisos(), QStringList{arcade ? erro : erro + QStringLiteral(" Player 2 to play.")});
     if (!arcade) {
-        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC), QStringList{QStringLiteral("Player 1: 1")});
-        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar2outempo), QStringList{QStringLiteral("Player 2: 0, to play")});
+        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC()), QStringList{QStringLiteral("Player 1: 1")});
+        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar2outempo()), QStringList{QStringLiteral("Player 2: 0, to play")});
     }
 
     // The end: said before the result window opens, then the new game.
@@ -305,26 +305,26 @@ void tst_acessivel::acoes_como_cliques()
 {
     const auto p = pares();
     const QString press = QAccessibleActionInterface::pressAction();
-    de(memoria->matriz.at(p[0].a))->actionInterface()->doAction(press);
+    de(memoria->fundo()->matriz().at(p[0].a))->actionInterface()->doAction(press);
     QCOMPARE(e().selecao, 0);  // not yet: after the call
     QTRY_COMPARE(e().selecao, 1);
     QCOMPARE(e().primeira, p[0].a);
     // Under its flip the card is hidden: no press offered, and one asked for does nothing.
-    QVERIFY(!acoes(memoria->matriz.at(p[0].a)).contains(press));
-    de(memoria->matriz.at(p[0].a))->actionInterface()->doAction(press);
+    QVERIFY(!acoes(memoria->fundo()->matriz().at(p[0].a)).contains(press));
+    de(memoria->fundo()->matriz().at(p[0].a))->actionInterface()->doAction(press);
     QTest::qWait(20);
     QCOMPARE(e().pares_virados, 0);
 
-    de(memoria->matriz.at(30))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-    QCOMPARE(memoria->fundo->celula_foco(), 30);
-    QVERIFY(de(memoria->matriz.at(30))->state().focused);
-    QVERIFY(!de(memoria->matriz.at(0))->state().focused);
+    de(memoria->fundo()->matriz().at(30))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(memoria->fundo()->celula_foco(), 30);
+    QVERIFY(de(memoria->fundo()->matriz().at(30))->state().focused);
+    QVERIFY(!de(memoria->fundo()->matriz().at(0))->state().focused);
 
-    de(memoria->btnhelp)->actionInterface()->doAction(press);
+    de(memoria->btnhelp())->actionInterface()->doAction(press);
     QTRY_COMPARE(mensagens, QStringList{QStringLiteral("Sorry, not avaliable ...")});
-    de(memoria->btnnovo)->actionInterface()->doAction(press);
+    de(memoria->btnnovo())->actionInterface()->doAction(press);
     QTRY_COMPARE(e().selecao, 0);
-    QCOMPARE(memoria->fundo->celula_foco(), 0);
+    QCOMPARE(memoria->fundo()->celula_foco(), 0);
 }
 
 // The Top 10 tables: two lists, each read row by row, every row whole.

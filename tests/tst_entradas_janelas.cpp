@@ -55,7 +55,7 @@ class tst_entradas_janelas : public QObject
     QStringList mensagens;
     QStringList respostas;  // answers of the input boxes, in order; "<cancel>" cancels
 
-    EstadoJogo &e() { return memoria->jogo.estado; }
+    EstadoJogo &e() { return memoria->jogo().estado; }
 
     // The tables' name labels stay single lines on their own rows. (How far a long name
     // reaches to the right is the table's own design: 13 typed W's already pass the next
@@ -138,7 +138,7 @@ void tst_entradas_janelas::nomes_ilegiveis_na_tabela()
         confere_nomes_na_tabela(esperado);
         QVERIFY(!frmTop10->grab().isNull());
     });
-    QTest::mouseClick(memoria->btntop10, Qt::LeftButton);
+    QTest::mouseClick(memoria->btntop10(), Qt::LeftButton);
     QVERIFY(mensagens.isEmpty());
     // Showing the table changed nothing on disk.
     TRecordes lidos;

@@ -95,20 +95,20 @@ private slots:
         JanelasDeTeste janelas;
         QCOMPARE(memoria->devicePixelRatioF(), 1.5);  // the offscreen screen has ratio 1
         QCOMPARE(memoria->size(), cliente());
-        QCOMPARE(memoria->fundo->geometry(), QRect(33, 80, 737, 449));
-        QCOMPARE(memoria->fichas[10]->geometry(), QRect(88, 80, 81, 70));
-        QCOMPARE(memoria->btnsobre->geometry(), QRect(592, 1, 202, 74));
+        QCOMPARE(memoria->fundo()->geometry(), QRect(33, 80, 737, 449));
+        QCOMPARE(memoria->fundo()->matriz()[10]->geometry(), QRect(88, 80, 81, 70));
+        QCOMPARE(memoria->btnsobre()->geometry(), QRect(592, 1, 202, 74));
         // Pictures carry the screen's pixels: a card back is 81 x 70 units, 122 x 105 pixels.
-        const QPixmap verso = memoria->fichas[10]->figura();
+        const QPixmap verso = memoria->fundo()->matriz()[10]->figura();
         QCOMPARE(verso.devicePixelRatio(), 1.5);
         QCOMPARE(verso.size(), QSize(122, 105));
         // A click at a card's place in game units turns that card.
-        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {}, memoria->fichas[10]->geometry().center());
-        QVERIFY(memoria->fichas[10]->isHidden());
-        QVERIFY(memoria->anim->isVisible());
-        QCOMPARE(memoria->anim->geometry().topLeft(), memoria->fichas[10]->pos() + QPoint(8, 0));
+        QTest::mouseClick(memoria->fundo(), Qt::LeftButton, {}, memoria->fundo()->matriz()[10]->geometry().center());
+        QVERIFY(memoria->fundo()->matriz()[10]->isHidden());
+        QVERIFY(memoria->fundo()->anim()->isVisible());
+        QCOMPARE(memoria->fundo()->anim()->geometry().topLeft(), memoria->fundo()->matriz()[10]->pos() + QPoint(8, 0));
         // The overlay's frames are smoothed to the screen's pixels, not doubled.
-        QCOMPARE(memoria->anim->imagem_atual().size(), QSize(86, 105));
+        QCOMPARE(memoria->fundo()->anim()->imagem_atual().size(), QSize(86, 105));
     }
 
     // Past ratio 2 the first frame shows the ratio-2 pre-renders scaled up; right after it
@@ -120,17 +120,17 @@ private slots:
         {
             JanelasDeTeste janelas(true, false);
             const QPixmap nitido = imagens::figura(QStringLiteral("btnnovo"), QSize(), 2.5);
-            QCOMPARE(memoria->btnnovo->figura().devicePixelRatio(), 2.5);
-            QCOMPARE(memoria->btnnovo->figura().size(), nitido.size());
-            QVERIFY(memoria->btnnovo->figura().cacheKey() != nitido.cacheKey());
-            QVERIFY(memoria->fichas[0]->figura().cacheKey() == memoria->padrao->figura().cacheKey());
+            QCOMPARE(memoria->btnnovo()->figura().devicePixelRatio(), 2.5);
+            QCOMPARE(memoria->btnnovo()->figura().size(), nitido.size());
+            QVERIFY(memoria->btnnovo()->figura().cacheKey() != nitido.cacheKey());
+            QVERIFY(memoria->fundo()->matriz()[0]->figura().cacheKey() == memoria->fundo()->padrao()->figura().cacheKey());
             memoria->show();
             const QPixmap verso = imagens::figura(QStringLiteral("verso"), QSize(), 2.5);
-            QTRY_COMPARE(memoria->padrao->figura().cacheKey(), verso.cacheKey());
-            QCOMPARE(memoria->btnnovo->figura().cacheKey(), nitido.cacheKey());
-            QCOMPARE(memoria->btnsobre->figura().cacheKey(),
+            QTRY_COMPARE(memoria->fundo()->padrao()->figura().cacheKey(), verso.cacheKey());
+            QCOMPARE(memoria->btnnovo()->figura().cacheKey(), nitido.cacheKey());
+            QCOMPARE(memoria->btnsobre()->figura().cacheKey(),
                      imagens::figura(QStringLiteral("logo"), QSize(202, 74), 2.5).cacheKey());
-            for (const Figura *f : memoria->fichas)
+            for (const Figura *f : memoria->fundo()->matriz())
                 QCOMPARE(f->figura().cacheKey(), verso.cacheKey());
         }
         qputenv("TWINFOLD_SCALE", "1.5");
@@ -145,9 +145,9 @@ private slots:
         memoria->setMinimumSize(cliente());
         memoria->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         memoria->resize(1000, 700);
-        QCOMPARE(memoria->cliente->geometry(), QRect(QPoint(104, 59), cliente()));
+        QCOMPARE(memoria->cliente()->geometry(), QRect(QPoint(104, 59), cliente()));
         memoria->resize(cliente());
-        QCOMPARE(memoria->cliente->geometry(), QRect(QPoint(0, 0), cliente()));
+        QCOMPARE(memoria->cliente()->geometry(), QRect(QPoint(0, 0), cliente()));
     }
 };
 

@@ -36,7 +36,7 @@ class tst_manutencao : public QObject
     QStringList respostas;                 // answers of the input boxes, in order; "<cancel>" cancels
     std::function<void()> ao_mostrar;      // runs while a message box would be open
 
-    EstadoJogo &e() { return memoria->jogo.estado; }
+    EstadoJogo &e() { return memoria->jogo().estado; }
 
     void destrava()
     {
@@ -59,7 +59,7 @@ class tst_manutencao : public QObject
     qint64 chave_face(int c)
     {
         const int slot = slot_face(tema, e().cartas[std::size_t(c)]);
-        return imagens::figura(figuras.at(std::size_t(slot)), QSize(), memoria->devicePixelRatioF()).cacheKey();
+        return imagens::figura(QString::fromStdString(figuras().at(std::size_t(slot))), QSize(), memoria->devicePixelRatioF()).cacheKey();
     }
 
     // Closes the next modal window once it is open, noting what it was.
@@ -163,8 +163,8 @@ void tst_manutencao::travado()
     QVERIFY(!QFile::exists(QStringLiteral("top10.dat")));
     QVERIFY(!exibindo_vitoria);
     QVERIFY(e().cartas == cartas);
-    for (Figura *f : std::as_const(memoria->matriz))
-        QCOMPARE(f->figura().cacheKey(), memoria->padrao->figura().cacheKey());
+    for (Figura *f : std::as_const(memoria->fundo()->matriz()))
+        QCOMPARE(f->figura().cacheKey(), memoria->fundo()->padrao()->figura().cacheKey());
 }
 
 void tst_manutencao::r_entra_resultado_data()
@@ -180,7 +180,7 @@ void tst_manutencao::r_entra_resultado()
     QFETCH(bool, um_jogador);
     QFETCH(QString, placar);
     if (!um_jogador)
-        QTest::mouseClick(memoria->btnarcade, Qt::LeftButton);
+        QTest::mouseClick(memoria->btnarcade(), Qt::LeftButton);
     destrava();
     // A game under way: one pair found, and the clock past an hour.
     const int a = celula_de(0, 0), b = celula_de(0, 1);
@@ -211,7 +211,7 @@ void tst_manutencao::r_entra_resultado()
     // A new deal follows.
     QCOMPARE(e().pares_virados, 0);
     QCOMPARE(e().acertos, 0);
-    QVERIFY(!memoria->matriz.at(a)->isHidden());
+    QVERIFY(!memoria->fundo()->matriz().at(a)->isHidden());
 }
 
 void tst_manutencao::r_falha_data()
@@ -247,11 +247,11 @@ void tst_manutencao::r_falha()
     QVERIFY(!exibindo_vitoria);
     QVERIFY(frmTop10->isHidden());
     // The game goes on from the stored values.
-    QVERIFY(memoria->relogio->ligado());
+    QVERIFY(memoria->relogio()->ligado());
     clica(celula_de(3, 0));
     clica(celula_de(4, 0));
     QCOMPARE(e().pares_virados, pares + 1);
-    QCOMPARE(memoria->placar1ouARC->texto(), QString::number(pares + 1));
+    QCOMPARE(memoria->placar1ouARC()->texto(), QString::number(pares + 1));
 }
 
 void tst_manutencao::p_zera_tabelas()
@@ -284,8 +284,8 @@ void tst_manutencao::v_mostra_faces()
     bool removidas_ocultas = false;
     ao_mostrar = [&] {
         for (int x = 0; x < total_celulas; ++x)
-            faces_vistas += memoria->matriz.at(x)->figura().cacheKey() == chave_face(x);
-        removidas_ocultas = memoria->matriz.at(a)->isHidden() && memoria->matriz.at(b)->isHidden();
+            faces_vistas += memoria->fundo()->matriz().at(x)->figura().cacheKey() == chave_face(x);
+        removidas_ocultas = memoria->fundo()->matriz().at(a)->isHidden() && memoria->fundo()->matriz().at(b)->isHidden();
     };
     tecla("v");
     QCOMPARE(mensagens(), QStringList{"viu ?"});
@@ -293,8 +293,8 @@ void tst_manutencao::v_mostra_faces()
     QVERIFY(removidas_ocultas);
     // Afterwards every image holds the back; nothing was shown or hidden.
     for (int x = 0; x < total_celulas; ++x) {
-        QCOMPARE(memoria->matriz.at(x)->figura().cacheKey(), memoria->padrao->figura().cacheKey());
-        QCOMPARE(memoria->matriz.at(x)->isHidden(), x == a || x == b);
+        QCOMPARE(memoria->fundo()->matriz().at(x)->figura().cacheKey(), memoria->fundo()->padrao()->figura().cacheKey());
+        QCOMPARE(memoria->fundo()->matriz().at(x)->isHidden(), x == a || x == b);
     }
     // The game still counts c face-up: the next card completes the attempt.
     QCOMPARE(e().selecao, 1);

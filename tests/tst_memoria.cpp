@@ -45,13 +45,13 @@ class tst_memoria : public QObject
     std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
 
-    EstadoJogo &e() { return memoria->jogo.estado; }
+    EstadoJogo &e() { return memoria->jogo().estado; }
 
 
     void clica(int celula)
     {
-        QTest::mouseClick(memoria->fundo, Qt::LeftButton, {},
-                          memoria->matriz.at(celula)->geometry().center());
+        QTest::mouseClick(memoria->fundo(), Qt::LeftButton, {},
+                          memoria->fundo()->matriz().at(celula)->geometry().center());
     }
 
     void clica(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -69,14 +69,14 @@ class tst_memoria : public QObject
     qint64 chave_face(int celula)
     {
         const int slot = slot_face(tema, e().cartas[std::size_t(celula)]);
-        return imagens::figura(figuras.at(std::size_t(slot)), QSize(), memoria->devicePixelRatioF()).cacheKey();
+        return imagens::figura(QString::fromStdString(figuras().at(std::size_t(slot))), QSize(), memoria->devicePixelRatioF()).cacheKey();
     }
-    bool mostra_face(int c) { return memoria->matriz.at(c)->figura().cacheKey() == chave_face(c); }
+    bool mostra_face(int c) { return memoria->fundo()->matriz().at(c)->figura().cacheKey() == chave_face(c); }
     bool mostra_verso(int c)
     {
-        return memoria->matriz.at(c)->figura().cacheKey() == memoria->padrao->figura().cacheKey();
+        return memoria->fundo()->matriz().at(c)->figura().cacheKey() == memoria->fundo()->padrao()->figura().cacheKey();
     }
-    bool visivel(int c) { return !memoria->matriz.at(c)->isHidden(); }
+    bool visivel(int c) { return !memoria->fundo()->matriz().at(c)->isHidden(); }
 
     // Once the animations are over, exactly the cells of the matched values are hidden.
     void confere_ocultas(const std::set<int> &valores_removidos)
@@ -87,15 +87,15 @@ class tst_memoria : public QObject
             if (visivel(c) == removida)
                 QFAIL(qPrintable(QStringLiteral("cell %1 %2").arg(c).arg(removida ? "shown" : "hidden")));
         }
-        QVERIFY(memoria->anim->isHidden());
-        QVERIFY(memoria->anim1->isHidden());
-        QVERIFY(memoria->anim2->isHidden());
+        QVERIFY(memoria->fundo()->anim()->isHidden());
+        QVERIFY(memoria->fundo()->anim1()->isHidden());
+        QVERIFY(memoria->fundo()->anim2()->isHidden());
     }
 
     // Start from a fresh board with no animation running and nothing up.
     void quadro_limpo()
     {
-        clica(memoria->btnnovo);
+        clica(memoria->btnnovo());
         QVERIFY(espera_animacoes());
     }
 
@@ -146,36 +146,36 @@ void tst_memoria::inicio()
     QVERIFY(e().modo_arcade);
     QVERIFY(!e().chave_manutencao);
     for (int c = 0; c < total_celulas; ++c) {
-        QCOMPARE(memoria->matriz.at(c)->objectName(), QStringLiteral("ficha%1").arg(c + 1, 2, 10, QLatin1Char('0')));
+        QCOMPARE(memoria->fundo()->matriz().at(c)->objectName(), QStringLiteral("ficha%1").arg(c + 1, 2, 10, QLatin1Char('0')));
         QVERIFY(visivel(c) && mostra_verso(c));
-        QCOMPARE(memoria->matriz.at(c)->pos(), QPoint(8 + 80 * (c % 9), 8 + 72 * (c / 9)));
+        QCOMPARE(memoria->fundo()->matriz().at(c)->pos(), QPoint(8 + 80 * (c % 9), 8 + 72 * (c / 9)));
     }
-    QCOMPARE(memoria->fundo->geometry(), QRect(33, 80, 737, 449));
-    QVERIFY(memoria->padrao->isHidden());
-    QCOMPARE(memoria->btnsobre->geometry(), QRect(592, 1, 202, 74));
+    QCOMPARE(memoria->fundo()->geometry(), QRect(33, 80, 737, 449));
+    QVERIFY(memoria->fundo()->padrao()->isHidden());
+    QCOMPARE(memoria->btnsobre()->geometry(), QRect(592, 1, 202, 74));
     // Every overlay holds the animation beside the executable and lies above the cards.
     const QString avi = QDir(QCoreApplication::applicationDirPath()).filePath("ficha.avi");
-    for (Animacao *a : {memoria->anim, memoria->anim1, memoria->anim2}) {
+    for (Animacao *a : {memoria->fundo()->anim(), memoria->fundo()->anim1(), memoria->fundo()->anim2()}) {
         QCOMPARE(QFileInfo(a->arquivo()).canonicalFilePath(), QFileInfo(avi).canonicalFilePath());
         QVERIFY(a->isHidden());
-        QVERIFY(memoria->fundo->children().indexOf(a) > memoria->fundo->children().indexOf(memoria->matriz.at(53)));
+        QVERIFY(memoria->fundo()->children().indexOf(a) > memoria->fundo()->children().indexOf(memoria->fundo()->matriz().at(53)));
     }
-    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
-    QVERIFY(!memoria->relogio->ligado());
+    QCOMPARE(memoria->placar1ouARC()->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
+    QVERIFY(!memoria->relogio()->ligado());
     // The help image sits on top where it overlaps EXIT.
-    QCOMPARE(memoria->childAt(memoria->btnhelp->geometry().topRight() + QPoint(-2, 30)), memoria->btnhelp);
+    QCOMPARE(memoria->childAt(memoria->btnhelp()->geometry().topRight() + QPoint(-2, 30)), memoria->btnhelp());
 }
 
 // The other three windows are made when first needed, each once, hidden, owned by the
-// main window: the picker right after the first frame or with an earlier card; the About
-// and Top 10 windows when first used.
+// main window: the picker right after the first frame; the About and Top 10 windows when
+// first used. A card turns with its face before any of them exists.
 void tst_memoria::outras_janelas_data()
 {
     QTest::addColumn<QString>("gatilho");
     QTest::addColumn<QString>("feitas");  // which windows exist afterwards: s(obre) t(emas) 1(0)
     QTest::newRow("first frame") << "frame" << "t";
-    QTest::newRow("card clicked before the first frame") << "card" << "t";
+    QTest::newRow("card clicked before the first frame") << "card" << "";
     QTest::newRow("About image") << "about" << "s";
     QTest::newRow("Top 10 image") << "top10" << "1";
     QTest::newRow("maintenance key resetting the tables") << "p" << "st1";
@@ -187,7 +187,6 @@ void tst_memoria::outras_janelas()
     QFETCH(QString, gatilho);
     QFETCH(QString, feitas);
     janelas.reset();
-    figuras.fill(QString());
     JanelasDeTeste j(false, gatilho == QLatin1String("frame"));
     QVERIFY(!FrmSobre && !temas && !frmTop10);
     const QString top10dat = QDir(j.diretorio()).filePath("top10.dat");
@@ -197,10 +196,8 @@ void tst_memoria::outras_janelas()
         QTRY_VERIFY(temas);
         QTest::qWait(50);
     } else if (gatilho == QLatin1String("card")) {
-        memoria->fichaClick(memoria->matriz.at(0));
-        // The card turned with its face from the table the picker filled.
-        QVERIFY(!figuras.at(std::size_t(slot_face(tema_padrao, e().cartas[0]))).isEmpty());
-        QVERIFY(!visivel(0) && !memoria->anim->isHidden());
+        memoria->fundo()->fichaClick(memoria->fundo()->matriz().at(0));
+        QVERIFY(!visivel(0) && !memoria->fundo()->anim()->isHidden());
         QTRY_VERIFY(visivel(0) && mostra_face(0));
     } else if (gatilho == QLatin1String("about")) {
         no_modal([](QWidget *m) { QCOMPARE(m, static_cast<QWidget *>(FrmSobre)); });
@@ -261,19 +258,19 @@ void tst_memoria::depois_do_primeiro_quadro()
     memoria->show();
     memoria->ensurePolished();
     QVERIFY(som_atual().endsWith("/vira.wav"));  // the deal's gong waits for the frame
-    QVERIFY(memoria->placar1ouARC->usa_texto_pronto());
-    QVERIFY(memoria->placar2outempo->usa_texto_pronto());
+    QVERIFY(memoria->placar1ouARC()->usa_texto_pronto());
+    QVERIFY(memoria->placar2outempo()->usa_texto_pronto());
     QVERIFY(memoria->windowIcon().isNull());  // set once the frame is shown
-    const QRect r1 = memoria->placar1ouARC->geometry(), r2 = memoria->placar2outempo->geometry();
+    const QRect r1 = memoria->placar1ouARC()->geometry(), r2 = memoria->placar2outempo()->geometry();
     QVERIFY(j.pronta());
     QTRY_VERIFY(!texto_pronto::ligado());
     QCOMPARE(memoria->windowIcon().availableSizes(),
              QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64)}));
     QVERIFY(som_atual().endsWith("/gongo.wav"));
-    QVERIFY(!memoria->placar1ouARC->usa_texto_pronto());
-    QVERIFY(!memoria->placar2outempo->usa_texto_pronto());
-    QCOMPARE(memoria->placar1ouARC->geometry(), r1);
-    QCOMPARE(memoria->placar2outempo->geometry(), r2);
+    QVERIFY(!memoria->placar1ouARC()->usa_texto_pronto());
+    QVERIFY(!memoria->placar2outempo()->usa_texto_pronto());
+    QCOMPARE(memoria->placar1ouARC()->geometry(), r1);
+    QCOMPARE(memoria->placar2outempo()->geometry(), r2);
 }
 
 // The pictures the window's construction draws are stored raw at ratio 1, so none is
@@ -306,17 +303,17 @@ void tst_memoria::partida_um_jogador()
     QVERIFY(espera_animacoes());
     QVERIFY(visivel(p[0].a) && mostra_face(p[0].a));
     QVERIFY(visivel(p[1].a) && mostra_face(p[1].a));
-    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("1"));
-    QVERIFY(memoria->relogio->ligado());
+    QCOMPARE(memoria->placar1ouARC()->texto(), QStringLiteral("1"));
+    QVERIFY(memoria->relogio()->ligado());
 
     QString placar_fim, placar1_fim;
     bool tudo_oculto = false, relogio_parado = false;
     no_modal([&](QWidget *m) {
         placar_fim = frmTop10->plplacar->texto();
-        placar1_fim = memoria->placar1ouARC->texto();
-        tudo_oculto = std::none_of(memoria->matriz.begin(), memoria->matriz.end(),
+        placar1_fim = memoria->placar1ouARC()->texto();
+        tudo_oculto = std::none_of(memoria->fundo()->matriz().begin(), memoria->fundo()->matriz().end(),
                                    [](Figura *f) { return f->isVisible(); });
-        relogio_parado = !memoria->relogio->ligado();
+        relogio_parado = !memoria->relogio()->ligado();
         // Name the result and close: the name is stored and the tables shown.
         frmTop10->edname->setText(QStringLiteral("Tester"));
         QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
@@ -340,8 +337,8 @@ void tst_memoria::partida_um_jogador()
     QVERIFY(espera_animacoes());
     for (int c = 0; c < total_celulas; ++c)
         QVERIFY(visivel(c) && mostra_verso(c));
-    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar1ouARC()->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
     QCOMPARE(e().pares_virados, 0);
 
     TRecordes lidos;
@@ -353,26 +350,26 @@ void tst_memoria::partida_um_jogador()
 
 void tst_memoria::partida_dois_jogadores()
 {
-    clica(memoria->btnarcade);
+    clica(memoria->btnarcade());
     QVERIFY(!e().modo_arcade);
     const auto p = pares();
     // Player 1 finds a pair and keeps the turn, then misses.
     clica(p[0].a);
     clica(p[0].b);
-    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("1"));
-    QVERIFY(!memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    QCOMPARE(memoria->placar1ouARC()->texto(), QStringLiteral("1"));
+    QVERIFY(!memoria->vez1()->isHidden() && memoria->vez2()->isHidden());
     clica(p[1].a);
     clica(p[2].a);
-    QVERIFY(memoria->vez1->isHidden() && !memoria->vez2->isHidden());
+    QVERIFY(memoria->vez1()->isHidden() && !memoria->vez2()->isHidden());
     confere_ocultas({0});
-    QVERIFY(!memoria->relogio->ligado());
+    QVERIFY(!memoria->relogio()->ligado());
 
     QString aviso, placar, placar1, placar2;
     no_modal([&](QWidget *) {
         aviso = frmTop10->plaviso->texto();
         placar = frmTop10->plplacar->texto();
-        placar1 = memoria->placar1ouARC->texto();
-        placar2 = memoria->placar2outempo->texto();
+        placar1 = memoria->placar1ouARC()->texto();
+        placar2 = memoria->placar2outempo()->texto();
         QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
     });
     // Player 2 takes the rest, starting with a card of the waiting pair.
@@ -388,9 +385,9 @@ void tst_memoria::partida_dois_jogadores()
 
     // Next deal: 0 to 0, player 1 on turn, nothing ranked or saved.
     QVERIFY(espera_animacoes());
-    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
-    QVERIFY(!memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    QCOMPARE(memoria->placar1ouARC()->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
+    QVERIFY(!memoria->vez1()->isHidden() && memoria->vez2()->isHidden());
     for (int c = 0; c < total_celulas; ++c)
         QVERIFY(visivel(c) && mostra_verso(c));
     QVERIFY(!QFile::exists(QStringLiteral("top10.dat")));
@@ -465,8 +462,8 @@ void tst_memoria::carta_do_par_em_espera()
     clica(p[1].a);
     // Both cards of the pair vanish under the turn-back, the clicked one under the flip too.
     QVERIFY(!visivel(p[0].a) && !visivel(p[1].a));
-    QVERIFY(!memoria->anim->isHidden() && !memoria->anim1->isHidden() && !memoria->anim2->isHidden());
-    QCOMPARE(memoria->anim->pos(), memoria->matriz.at(p[1].a)->pos() + QPoint(8, 0));
+    QVERIFY(!memoria->fundo()->anim()->isHidden() && !memoria->fundo()->anim1()->isHidden() && !memoria->fundo()->anim2()->isHidden());
+    QCOMPARE(memoria->fundo()->anim()->pos(), memoria->fundo()->matriz().at(p[1].a)->pos() + QPoint(8, 0));
     confere_ocultas({});
     QVERIFY(mostra_verso(p[0].a));
     QVERIFY(mostra_face(p[1].a));
@@ -476,24 +473,24 @@ void tst_memoria::carta_do_par_em_espera()
 void tst_memoria::troca_de_modo()
 {
     const auto layout = [this](bool um_jogador, int esquerda1, int esquerda2) {
-        QCOMPARE(!memoria->btnarcade->isHidden(), um_jogador);
-        QCOMPARE(!memoria->btnversus->isHidden(), !um_jogador);
-        QCOMPARE(!memoria->lblpares->isHidden(), um_jogador);
-        QCOMPARE(!memoria->lbltempo->isHidden(), um_jogador);
-        QCOMPARE(!memoria->jog1->isHidden(), !um_jogador);
-        QCOMPARE(!memoria->jog2->isHidden(), !um_jogador);
-        QCOMPARE(memoria->placar1ouARC->x(), esquerda1);
-        QCOMPARE(memoria->placar2outempo->x(), esquerda2);
+        QCOMPARE(!memoria->btnarcade()->isHidden(), um_jogador);
+        QCOMPARE(!memoria->btnversus()->isHidden(), !um_jogador);
+        QCOMPARE(!memoria->lblpares()->isHidden(), um_jogador);
+        QCOMPARE(!memoria->lbltempo()->isHidden(), um_jogador);
+        QCOMPARE(!memoria->jog1()->isHidden(), !um_jogador);
+        QCOMPARE(!memoria->jog2()->isHidden(), !um_jogador);
+        QCOMPARE(memoria->placar1ouARC()->x(), esquerda1);
+        QCOMPARE(memoria->placar2outempo()->x(), esquerda2);
         QCOMPARE(e().modo_arcade, um_jogador);
     };
     layout(true, 138, 698);
-    QVERIFY(memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    QVERIFY(memoria->vez1()->isHidden() && memoria->vez2()->isHidden());
 
     const auto p = pares();
     clica(p[0].a);  // a game under way is dropped by the switch
-    clica(memoria->btnarcade);
+    clica(memoria->btnarcade());
     layout(false, 168, 740);
-    QVERIFY(!memoria->vez1->isHidden() && memoria->vez2->isHidden());
+    QVERIFY(!memoria->vez1()->isHidden() && memoria->vez2()->isHidden());
     QVERIFY(espera_animacoes());
     QVERIFY(visivel(p[0].a) && mostra_verso(p[0].a));
 
@@ -501,12 +498,12 @@ void tst_memoria::troca_de_modo()
     const auto q = pares();
     clica(q[0].a);
     clica(q[1].a);
-    QVERIFY(!memoria->vez2->isHidden());
-    clica(memoria->btnversus);
+    QVERIFY(!memoria->vez2()->isHidden());
+    clica(memoria->btnversus());
     layout(true, 178, 698);
-    QVERIFY(memoria->vez1->isHidden() && memoria->vez2->isHidden());
-    QCOMPARE(memoria->placar1ouARC->texto(), QStringLiteral("0"));
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QVERIFY(memoria->vez1()->isHidden() && memoria->vez2()->isHidden());
+    QCOMPARE(memoria->placar1ouARC()->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
     confere_ocultas({});
 }
 
@@ -514,20 +511,20 @@ void tst_memoria::relogio_primeiro_tique()
 {
     const auto p = pares();
     clica(p[0].a);
-    QVERIFY(memoria->relogio->ligado());
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
-    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo->texto(), QStringLiteral("0:01"), 3000);
+    QVERIFY(memoria->relogio()->ligado());
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo()->texto(), QStringLiteral("0:01"), 3000);
     // A deal stops it at "0" until the next game's first card and tick.
-    clica(memoria->btnnovo);
-    QVERIFY(!memoria->relogio->ligado());
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    clica(memoria->btnnovo());
+    QVERIFY(!memoria->relogio()->ligado());
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
 
     // Two players: no clock, whatever is clicked.
-    clica(memoria->btnarcade);
+    clica(memoria->btnarcade());
     const auto q = pares();
     clica(q[0].a);
     clica(q[1].a);
-    QVERIFY(!memoria->relogio->ligado());
+    QVERIFY(!memoria->relogio()->ligado());
 }
 
 void tst_memoria::ferramentas()
@@ -537,7 +534,7 @@ void tst_memoria::ferramentas()
     QVERIFY(espera_animacoes());
 
     // Help: its message, nothing else.
-    clica(memoria->btnhelp);
+    clica(memoria->btnhelp());
     QCOMPARE(mensagens, QStringList{QStringLiteral("Sorry, not avaliable ...")});
     QVERIFY(mostra_face(p[0].a));
 
@@ -547,11 +544,11 @@ void tst_memoria::ferramentas()
         top10_aberto = m == frmTop10;
         QTest::qWait(1100);
     });
-    clica(memoria->btntop10);
+    clica(memoria->btntop10());
     QVERIFY(top10_aberto);
-    QVERIFY(memoria->placar2outempo->texto().startsWith(QStringLiteral("0:0")));
+    QVERIFY(memoria->placar2outempo()->texto().startsWith(QStringLiteral("0:0")));
     no_modal([&](QWidget *m) { sobre_aberto = m == FrmSobre; });
-    clica(memoria->btnsobre);
+    clica(memoria->btnsobre());
     QVERIFY(sobre_aberto);
     QCOMPARE(e().selecao, 1);
     QCOMPARE(e().primeira, p[0].a);
@@ -560,14 +557,14 @@ void tst_memoria::ferramentas()
     // The theme picker, however closed, deals a new game.
     bool temas_aberto = false;
     no_modal([&](QWidget *m) { temas_aberto = m == temas; });
-    clica(memoria->btntema);
+    clica(memoria->btntema());
     QVERIFY(temas_aberto);
     QCOMPARE(e().selecao, 0);
     QVERIFY(mostra_verso(p[0].a));
-    QCOMPARE(memoria->placar2outempo->texto(), QStringLiteral("0"));
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
 
     // Exit closes the main window.
-    clica(memoria->btnsair);
+    clica(memoria->btnsair());
     QVERIFY(!memoria->isVisible());
 }
 
@@ -587,14 +584,14 @@ void tst_memoria::novo_jogo_durante_animacao()
         clica(p[1].a);
         QVERIFY(espera_animacoes());
         clica(p[2].a);
-        QVERIFY(memoria->desviratimer->ligado());
+        QVERIFY(memoria->fundo()->desviratimer()->ligado());
     } else {
         clica(p[0].a);
-        QVERIFY(memoria->animtimer->ligado());
+        QVERIFY(memoria->fundo()->animtimer()->ligado());
     }
-    clica(memoria->btnnovo);
+    clica(memoria->btnnovo());
     QVERIFY(!animando());
-    QVERIFY(memoria->anim->isHidden() && memoria->anim1->isHidden() && memoria->anim2->isHidden());
+    QVERIFY(memoria->fundo()->anim()->isHidden() && memoria->fundo()->anim1()->isHidden() && memoria->fundo()->anim2()->isHidden());
     QTest::qWait(300);
     // No face of the old flip shows up on the new board.
     for (int c = 0; c < total_celulas; ++c)
@@ -642,7 +639,7 @@ void tst_memoria::arquivos_de_midia()
         f.write(avi);
     }
 
-    const QString antes = memoria->anim->arquivo();
+    const QString antes = memoria->fundo()->anim()->arquivo();
     mensagens.clear();
     memoria->acerta_caminho(pasta.path());
 
@@ -660,7 +657,7 @@ void tst_memoria::arquivos_de_midia()
     if (mensagem.isEmpty()) {
         QVERIFY(mensagens.isEmpty());
         QVERIFY(!fim_pedido);
-        for (Animacao *a : {memoria->anim, memoria->anim1, memoria->anim2})
+        for (Animacao *a : {memoria->fundo()->anim(), memoria->fundo()->anim1(), memoria->fundo()->anim2()})
             QCOMPARE(a->arquivo(), QDir(pasta.path()).filePath("ficha.avi"));
         return;
     }
@@ -668,7 +665,7 @@ void tst_memoria::arquivos_de_midia()
     QVERIFY2(mensagens.first().startsWith(mensagem) || mensagens.first().contains(mensagem),
              qPrintable(mensagens.first()));
     QVERIFY(fim_pedido);
-    for (Animacao *a : {memoria->anim, memoria->anim1, memoria->anim2})
+    for (Animacao *a : {memoria->fundo()->anim(), memoria->fundo()->anim1(), memoria->fundo()->anim2()})
         QCOMPARE(a->arquivo(), antes);
 }
 

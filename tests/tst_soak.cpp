@@ -73,8 +73,8 @@ class tst_soak : public QObject
     bool tema_pedido = false;
     int temas_trocados = 0;
 
-    EstadoJogo &e() { return memoria->jogo.estado; }
-    Figura *ficha(int c) { return memoria->matriz.at(c); }
+    EstadoJogo &e() { return memoria->jogo().estado; }
+    Figura *ficha(int c) { return memoria->fundo()->matriz().at(c); }
     bool oculta(int c) { return ficha(c)->isHidden(); }
 
     int sorteia(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(sorte); }
@@ -84,18 +84,18 @@ class tst_soak : public QObject
     // The overlay sits 8 pixels in from the left edge of the card it covers.
     bool sobre(const Animacao *a, int c) { return !a->isHidden() && a->pos() == ficha(c)->pos() + QPoint(8, 0); }
 
-    bool sob_virada(int c) { return memoria->animtimer->ligado() && e().ficha_anim == c && sobre(memoria->anim, c); }
+    bool sob_virada(int c) { return memoria->fundo()->animtimer()->ligado() && e().ficha_anim == c && sobre(memoria->fundo()->anim(), c); }
     bool sob_desvira(int c)
     {
-        if (!memoria->desviratimer->ligado())
+        if (!memoria->fundo()->desviratimer()->ligado())
             return false;
-        return (c == e().desvira1 && sobre(memoria->anim1, c)) || (c == e().desvira2 && sobre(memoria->anim2, c));
+        return (c == e().desvira1 && sobre(memoria->fundo()->anim1(), c)) || (c == e().desvira2 && sobre(memoria->fundo()->anim2(), c));
     }
 
     qint64 chave_face(int c)
     {
         const int slot = slot_face(tema, e().cartas[std::size_t(c)]);
-        return imagens::figura(figuras.at(std::size_t(slot)), QSize(), memoria->devicePixelRatioF()).cacheKey();
+        return imagens::figura(QString::fromStdString(figuras().at(std::size_t(slot))), QSize(), memoria->devicePixelRatioF()).cacheKey();
     }
 
     // The board's invariants; an empty string when they hold.
@@ -108,10 +108,10 @@ class tst_soak : public QObject
             return erro(falhas_modais.join(QStringLiteral(" | ")));
         const EstadoJogo &s = e();
         // One flip overlay and one pair of turn-back overlays, each shown exactly while its timer runs.
-        if (memoria->anim->isHidden() == memoria->animtimer->ligado())
+        if (memoria->fundo()->anim()->isHidden() == memoria->fundo()->animtimer()->ligado())
             return erro(QStringLiteral("flip overlay and its timer disagree"));
-        if (memoria->anim1->isHidden() == memoria->desviratimer->ligado()
-            || memoria->anim2->isHidden() == memoria->desviratimer->ligado())
+        if (memoria->fundo()->anim1()->isHidden() == memoria->fundo()->desviratimer()->ligado()
+            || memoria->fundo()->anim2()->isHidden() == memoria->fundo()->desviratimer()->ligado())
             return erro(QStringLiteral("turn-back overlays and their timer disagree"));
         if (s.acertos != s.pontos1 + s.pontos2)
             return erro(QStringLiteral("acertos %1 != %2 + %3").arg(s.acertos).arg(s.pontos1).arg(s.pontos2));
@@ -123,7 +123,7 @@ class tst_soak : public QObject
         // Hidden cards are removed (off the board for good) or under their own overlay.
         std::array<int, total_pares> removidas_do_valor{}, cobertas_do_valor{};
         int removidas = 0, cobertas = 0, faces = 0;
-        const qint64 verso = memoria->padrao->figura().cacheKey();
+        const qint64 verso = memoria->fundo()->padrao()->figura().cacheKey();
         for (int c = 0; c < total_celulas; ++c) {
             const std::size_t v = std::size_t(s.cartas[std::size_t(c)]);
             if (oculta(c)) {
@@ -155,11 +155,11 @@ class tst_soak : public QObject
             return erro(QStringLiteral("%1 cards face up").arg(faces));
 
         // The scoreboards say what the state says.
-        const QString p1 = memoria->placar1ouARC->texto();
+        const QString p1 = memoria->placar1ouARC()->texto();
         if (s.modo_arcade ? p1 != QString::number(s.pares_virados) : p1 != QString::number(s.pontos1))
             return erro(QStringLiteral("left scoreboard reads %1").arg(p1));
-        if (!s.modo_arcade && memoria->placar2outempo->texto() != QString::number(s.pontos2))
-            return erro(QStringLiteral("right scoreboard reads %1").arg(memoria->placar2outempo->texto()));
+        if (!s.modo_arcade && memoria->placar2outempo()->texto() != QString::number(s.pontos2))
+            return erro(QStringLiteral("right scoreboard reads %1").arg(memoria->placar2outempo()->texto()));
         return {};
     }
 
@@ -171,8 +171,8 @@ class tst_soak : public QObject
         t.start();
         do
             QTest::qWait(20);
-        while ((memoria->animtimer->ligado() || memoria->desviratimer->ligado()) && t.elapsed() < 3000);
-        if (memoria->animtimer->ligado() || memoria->desviratimer->ligado())
+        while ((memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado()) && t.elapsed() < 3000);
+        if (memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado())
             return QStringLiteral("an animation still runs 3 s after the last event");
         int removidas = 0;
         for (int c = 0; c < total_celulas; ++c)
@@ -322,17 +322,17 @@ void tst_soak::jogo_aleatorio()
         if (r < 2) {
             evento = "new game";
             ++novos;
-            clica(memoria->btnnovo);
+            clica(memoria->btnnovo());
         } else if (r < 4) {
             evento = "mode switch";
             ++trocas_modo;
             const bool modo = e().modo_arcade;
-            clica(memoria->btnarcade->isHidden() ? memoria->btnversus : memoria->btnarcade);
+            clica(memoria->btnarcade()->isHidden() ? memoria->btnversus() : memoria->btnarcade());
             QVERIFY2(e().modo_arcade != modo, "the mode switch did not switch");
         } else if (r < 5) {
             evento = "theme change";
             tema_pedido = true;
-            clica(memoria->btntema);
+            clica(memoria->btntema());
             if (tema_pedido)
                 falhas_modais << QStringLiteral("the theme picker did not open");
             tema_pedido = false;
@@ -342,7 +342,7 @@ void tst_soak::jogo_aleatorio()
             const int c = escolhe_celula();
             // Now and then off the card's centre, still on its place.
             const QPoint desvio(sorteia(-30, 30), sorteia(-25, 25));
-            clica(memoria->fundo, centro(c) + (sorteia(0, 3) == 0 ? desvio : QPoint()));
+            clica(memoria->fundo(), centro(c) + (sorteia(0, 3) == 0 ? desvio : QPoint()));
         }
         ++eventos;
         ++eventos_no_jogo;

@@ -64,13 +64,13 @@ class tst_teclado : public QObject
     std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
 
-    EstadoJogo &e() { return memoria->jogo.estado; }
+    EstadoJogo &e() { return memoria->jogo().estado; }
 
 
     void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { ::tecla(memoria, k, m); }
 
-    int foco() const { return memoria->fundo->celula_foco(); }
-    bool visivel(int c) const { return !memoria->matriz.at(c)->isHidden(); }
+    int foco() const { return memoria->fundo()->celula_foco(); }
+    bool visivel(int c) const { return !memoria->fundo()->matriz().at(c)->isHidden(); }
 
     // Walks the focus to a cell with the arrows, as a player does.
     void vai_para(int celula)
@@ -97,8 +97,8 @@ class tst_teclado : public QObject
     // What a click in the middle of the cell reaches: the card, or an overlay or the board.
     bool ao_alcance(int c) const
     {
-        const QWidget *f = memoria->matriz.at(c);
-        return memoria->fundo->childAt(f->geometry().center()) == f;
+        const QWidget *f = memoria->fundo()->matriz().at(c);
+        return memoria->fundo()->childAt(f->geometry().center()) == f;
     }
 
     // As a player does: a card under an animation is turned once it is back.
@@ -109,7 +109,7 @@ class tst_teclado : public QObject
     }
 
     // The ring's place in the window, and where it should be round a control (or a cell).
-    QRect anel() const { return memoria->anel->isHidden() ? QRect() : memoria->anel->geometry(); }
+    QRect anel() const { return memoria->anel()->isHidden() ? QRect() : memoria->anel()->geometry(); }
     static QRect em_volta(const QWidget *w, QRect r)
     {
         r.moveTopLeft(w->mapTo(w->window(), r.topLeft()));
@@ -154,7 +154,7 @@ void tst_teclado::init()
     QVERIFY(janelas->pronta());
     QVERIFY(QTest::qWaitForWindowActive(memoria));
     // A click anywhere hides the ring; each test starts as a mouse player left it.
-    QTest::mouseClick(memoria->placar1ouARC, Qt::LeftButton);
+    QTest::mouseClick(memoria->placar1ouARC(), Qt::LeftButton);
     QVERIFY(!AnelFoco::modo_teclado());
 }
 
@@ -168,27 +168,27 @@ void tst_teclado::cleanup()
 // the next click, the focus staying where it was.
 void tst_teclado::foco_no_inicio_e_anel()
 {
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
-    QVERIFY(memoria->fundo->hasFocus());
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
+    QVERIFY(memoria->fundo()->hasFocus());
     QCOMPARE(foco(), 0);
-    QVERIFY(memoria->anel->isHidden());
+    QVERIFY(memoria->anel()->isHidden());
 
     tecla(Qt::Key_Right);
     QCOMPARE(foco(), 1);
-    QCOMPARE(anel(), em_volta(memoria->fundo, memoria->matriz.at(1)->geometry()));
+    QCOMPARE(anel(), em_volta(memoria->fundo(), memoria->fundo()->matriz().at(1)->geometry()));
 
     // A click elsewhere: the ring goes, the focus stays (a click moves no focus).
-    QTest::mouseClick(memoria->btnhelp, Qt::LeftButton);
+    QTest::mouseClick(memoria->btnhelp(), Qt::LeftButton);
     QCOMPARE(mensagens, QStringList{QStringLiteral("Sorry, not avaliable ...")});
-    QVERIFY(memoria->anel->isHidden());
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+    QVERIFY(memoria->anel()->isHidden());
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
     QCOMPARE(foco(), 1);
     tecla(Qt::Key_Down);
-    QCOMPARE(anel(), em_volta(memoria->fundo, memoria->matriz.at(10)->geometry()));
+    QCOMPARE(anel(), em_volta(memoria->fundo(), memoria->fundo()->matriz().at(10)->geometry()));
 
     // About 3 pixels at the game's scale, inside the card's own edge.
     QCOMPARE(AnelFoco::espessura, 3);
-    QVERIFY(memoria->fundo->rect().contains(memoria->matriz.at(10)->geometry()));
+    QVERIFY(memoria->fundo()->rect().contains(memoria->fundo()->matriz().at(10)->geometry()));
 }
 
 // The arrows move one cell in the 9 x 6 grid and stop at its edges.
@@ -217,8 +217,8 @@ void tst_teclado::setas()
     for (int k : teclas)
         tecla(Qt::Key(k));
     QCOMPARE(foco(), fim);
-    QCOMPARE(anel(), em_volta(memoria->fundo, memoria->matriz.at(fim)->geometry()));
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+    QCOMPARE(anel(), em_volta(memoria->fundo(), memoria->fundo()->matriz().at(fim)->geometry()));
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
     // Moving turns nothing.
     QCOMPARE(e().selecao, 0);
     QVERIFY(!animando());
@@ -236,8 +236,8 @@ void tst_teclado::casa_vazia_segura_o_foco()
     QVERIFY(!visivel(p[0].a) && !visivel(p[0].b));
 
     vai_para(p[0].a);
-    QCOMPARE(anel(), em_volta(memoria->fundo, memoria->matriz.at(p[0].a)->geometry()));
-    QVERIFY(!memoria->anel->isHidden());
+    QCOMPARE(anel(), em_volta(memoria->fundo(), memoria->fundo()->matriz().at(p[0].a)->geometry()));
+    QVERIFY(!memoria->anel()->isHidden());
     silencia();
     const EstadoJogo antes = e();
     tecla(Qt::Key_Space);
@@ -291,11 +291,11 @@ void tst_teclado::teclas_durante_animacoes()
         const bool removida = removidos.contains(e().cartas[std::size_t(c)]);
         QVERIFY2(visivel(c) != removida, qPrintable(QString::number(c)));
     }
-    const qint64 verso = memoria->padrao->figura().cacheKey();
+    const qint64 verso = memoria->fundo()->padrao()->figura().cacheKey();
     for (QChar l : QStringLiteral("abcdef")) {
         const int c = celula(l);
         if (visivel(c))
-            QVERIFY2((memoria->matriz.at(c)->figura().cacheKey() != verso) == faces.contains(l), qPrintable(QString(l)));
+            QVERIFY2((memoria->fundo()->matriz().at(c)->figura().cacheKey() != verso) == faces.contains(l), qPrintable(QString(l)));
     }
 }
 
@@ -312,18 +312,18 @@ void tst_teclado::tab_na_ordem_visual()
 {
     QFETCH(bool, dois_jogadores);
     if (dois_jogadores)
-        QTest::mouseClick(memoria->btnarcade, Qt::LeftButton);
-    const QList<QWidget *> ordem{memoria->btnnovo, dois_jogadores ? memoria->btnversus : memoria->btnarcade,
-                                memoria->btntema, memoria->btntop10, memoria->btnhelp, memoria->btnsair,
-                                memoria->btnsobre, memoria->fundo};
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+        QTest::mouseClick(memoria->btnarcade(), Qt::LeftButton);
+    const QList<QWidget *> ordem{memoria->btnnovo(), dois_jogadores ? memoria->btnversus() : memoria->btnarcade(),
+                                memoria->btntema(), memoria->btntop10(), memoria->btnhelp(), memoria->btnsair(),
+                                memoria->btnsobre(), memoria->fundo()};
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
     for (QWidget *w : ordem) {
         tecla(Qt::Key_Tab);
         QCOMPARE(com_foco(), w);
         // The ring round the picture, within the window's client (the pictures' tops are cut off).
-        const QRect esperado = w == memoria->fundo
-            ? em_volta(memoria->fundo, memoria->matriz.at(0)->geometry())
-            : em_volta(w, w->rect()) & em_volta(memoria->cliente, memoria->cliente->rect());
+        const QRect esperado = w == memoria->fundo()
+            ? em_volta(memoria->fundo(), memoria->fundo()->matriz().at(0)->geometry())
+            : em_volta(w, w->rect()) & em_volta(memoria->cliente(), memoria->cliente()->rect());
         QCOMPARE(anel(), esperado);
     }
     for (auto it = ordem.crbegin() + 1; it != ordem.crend(); ++it) {
@@ -331,7 +331,7 @@ void tst_teclado::tab_na_ordem_visual()
         QCOMPARE(com_foco(), *it);
     }
     tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
     // Nothing was pressed on the way.
     QVERIFY(mensagens.isEmpty());
     QCOMPARE(e().modo_arcade, !dois_jogadores);
@@ -370,9 +370,9 @@ void tst_teclado::ferramentas()
     if (efeito == QLatin1String("picker") || efeito == QLatin1String("top10") || efeito == QLatin1String("about"))
         no_modal([&](QWidget *m) {
             modal = m;
-            anel_sob_o_modal = !memoria->anel->isHidden();
+            anel_sob_o_modal = !memoria->anel()->isHidden();
         });
-    QVERIFY(!memoria->anel->isHidden());
+    QVERIFY(!memoria->anel()->isHidden());
     silencia();
     this->tecla(Qt::Key(tecla));
 
@@ -381,7 +381,7 @@ void tst_teclado::ferramentas()
     QCOMPARE(e().selecao, nova_partida ? 0 : 1);
     if (nova_partida) {
         QCOMPARE(nome_som(), QStringLiteral("gongo.wav"));
-        QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+        QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
         QCOMPARE(foco(), 0);
     }
     QCOMPARE(e().modo_arcade, efeito != QLatin1String("mode"));
@@ -395,7 +395,7 @@ void tst_teclado::ferramentas()
     if (modal) {
         // The main window's ring waits under the modal window, and comes back after it.
         QVERIFY(!anel_sob_o_modal);
-        QTRY_VERIFY(!memoria->anel->isHidden());
+        QTRY_VERIFY(!memoria->anel()->isHidden());
     }
 }
 
@@ -458,13 +458,13 @@ void tst_teclado::foco_volta_a_ficha01()
     QFETCH(QString, como);
     vai_para(40);
     if (como == QLatin1String("click")) {
-        QTest::mouseClick(memoria->btnnovo, Qt::LeftButton);
+        QTest::mouseClick(memoria->btnnovo(), Qt::LeftButton);
     } else if (como == QLatin1String("ctrl+n")) {
         tecla(Qt::Key_N, Qt::ControlModifier);
     } else if (como == QLatin1String("mode")) {
         tecla(Qt::Key_Tab);
         tecla(Qt::Key_Tab);
-        QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btnarcade));
+        QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btnarcade()));
         tecla(Qt::Key_Space);  // the image pressed hides itself
         QVERIFY(!e().modo_arcade);
     } else {
@@ -473,7 +473,7 @@ void tst_teclado::foco_volta_a_ficha01()
         memoria->btntemaClick();
     }
     QCOMPARE(foco(), 0);
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
 }
 
 // With the maintenance keys unlocked, "v" typed with the focus on the board or on a tool
@@ -542,7 +542,7 @@ void tst_teclado::partida_um_jogador()
     // The next deal, and the focus back on the first card.
     QCOMPARE(e().acertos, 0);
     QCOMPARE(foco(), 0);
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo));
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->fundo()));
 }
 
 // A whole two-player game with keys only: the mode image by Tab and Space, a miss passing
@@ -588,7 +588,7 @@ void tst_teclado::seletor_de_temas()
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btntema));
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btntema()));
     QStringList vistas, vistas_de_volta, setas;
     QWidget *foco_codigo = nullptr;
     bool aberta_depois_do_codigo = false;
@@ -692,7 +692,7 @@ void tst_teclado::tabelas_fecham_com_escape()
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
-    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btntop10));
+    QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btntop10()));
     tecla(Qt::Key_Return);
     QVERIFY(tabelas);
     QVERIFY(fechou);
@@ -723,7 +723,7 @@ void tst_teclado::sobre()
             fechou = !m->isVisible();
         });
         tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btnsobre));
+        QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btnsobre()));
         tecla(Qt::Key_Space);
         QCOMPARE(primeiro, static_cast<QWidget *>(FrmSobre->Label5));
         for (QWidget *w : por_tab)

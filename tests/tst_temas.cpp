@@ -169,7 +169,6 @@ private slots:
     void init()
     {
         usa_configuracao(std::nullopt);
-        figuras.fill(QString());
         tema = tema_padrao;
         temas = new Ttemas;
         toca_som("nenhum_som.wav");  // leaves the player with no current cue
@@ -189,9 +188,9 @@ private slots:
         const qreal dpr = temas->devicePixelRatioF();
         const QWidget *primeira = temas->tabMaster->currentWidget();
         for (int slot = 0; slot < total_slots; ++slot)
-            if (!figuras[slot].isEmpty())
-                QVERIFY2(!imagens::preparada(figuras[slot], QSize(), dpr),
-                         qPrintable(figuras[slot] + " was drawn before it was shown"));
+            if (!QString::fromStdString(figuras()[std::size_t(slot)]).isEmpty())
+                QVERIFY2(!imagens::preparada(QString::fromStdString(figuras()[std::size_t(slot)]), QSize(), dpr),
+                         qPrintable(QString::fromStdString(figuras()[std::size_t(slot)]) + " was drawn before it was shown"));
         temas->prepara_faces();
         QTest::qWait(50);
         int na_primeira = 0;
@@ -201,8 +200,8 @@ private slots:
                 continue;
             const bool da_primeira = f->parentWidget() == primeira;
             na_primeira += da_primeira;
-            QVERIFY2(imagens::preparada(figuras[slot], QSize(), dpr) == da_primeira,
-                     qPrintable(figuras[slot]));
+            QVERIFY2(imagens::preparada(QString::fromStdString(figuras()[std::size_t(slot)]), QSize(), dpr) == da_primeira,
+                     qPrintable(QString::fromStdString(figuras()[std::size_t(slot)])));
             QCOMPARE(!f->figura().isNull(), da_primeira);
         }
         QCOMPARE(na_primeira, 27);
@@ -228,7 +227,7 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(QString, nome);
-        QCOMPARE(figuras[slot], nome);
+        QCOMPARE(QString::fromStdString(figuras()[std::size_t(slot)]), nome);
         if (!nome.isEmpty())
             QCOMPARE(temas->faces[slot]->objectName(), nome);
         else
