@@ -6,7 +6,7 @@
 #include <chrono>
 #include <random>
 
-Jogo::Jogo(VistaJogo &v, Semente s) : vista(v), semente(std::move(s)) {}
+Jogo::Jogo(VistaJogo &v, Semente s) : m_vista(v), m_semente(std::move(s)) {}
 
 std::uint64_t Jogo::semente_relogio()
 {
@@ -17,39 +17,39 @@ std::uint64_t Jogo::semente_relogio()
 void Jogo::btnnovoClick()
 {
     EstadoJogo &e = estado;
-    vista.toca_som("gongo.wav");
-    vista.encerra_animacoes();
-    vista.habilita_fichas(false);
+    m_vista.toca_som("gongo.wav");
+    m_vista.encerra_animacoes();
+    m_vista.habilita_fichas(false);
     e.contagem.fill(0);
     for (int c = 0; c < total_celulas; ++c)
-        vista.mostra_verso(c);
+        m_vista.mostra_verso(c);
     for (int c = 0; c < total_celulas; ++c)
-        vista.mostra_ficha(c, true);
+        m_vista.mostra_ficha(c, true);
     e.pares_virados = 0;
     distribui();
-    vista.habilita_fichas(true);
+    m_vista.habilita_fichas(true);
     e.selecao = 0;
     e.par_resolvido = true;
     e.revela = true;
     e.vez = 1;
     if (!e.modo_arcade)
-        vista.mostra_vez(true, false);
-    vista.liga_relogio(false);
+        m_vista.mostra_vez(true, false);
+    m_vista.liga_relogio(false);
     e.horas = 0;
     e.minutos = 0;
     e.segundos = 0;
-    vista.placar1ouARC("0");
-    vista.placar2outempo("0");
+    m_vista.placar1ouARC("0");
+    m_vista.placar2outempo("0");
     e.acertos = 0;
     e.pontos1 = 0;
     e.pontos2 = 0;
-    vista.anuncia(Lance::novo_jogo);
+    m_vista.anuncia(Lance::novo_jogo);
 }
 
 void Jogo::distribui()
 {
     // Draws values, not cards: a value is placed on its first two draws and refused after.
-    const std::uint64_t s = semente();
+    const std::uint64_t s = m_semente();
     std::seed_seq seq{std::uint32_t(s), std::uint32_t(s >> 32)};
     std::mt19937 gerador(seq);
     std::uniform_int_distribution<int> sorteio(0, total_pares - 1);
@@ -67,17 +67,17 @@ void Jogo::distribui()
 void Jogo::vira(int celula)
 {
     EstadoJogo &e = estado;
-    vista.toca_som("vira.wav");
-    if (e.modo_arcade && !vista.relogio_ligado())
-        vista.liga_relogio(true);
+    m_vista.toca_som("vira.wav");
+    if (e.modo_arcade && !m_vista.relogio_ligado())
+        m_vista.liga_relogio(true);
     e.revela = true;
     if (e.selecao == 0) {
         if (!e.par_resolvido)
-            vista.desvira(e.primeira, e.segunda);
+            m_vista.desvira(e.primeira, e.segunda);
         e.selecao = 1;
-        vista.mostra_anim(celula);
+        m_vista.mostra_anim(celula);
         e.primeira = celula;
-        vista.anuncia(Lance::virada);
+        m_vista.anuncia(Lance::virada);
         return;
     }
     e.segunda = celula;
@@ -85,26 +85,26 @@ void Jogo::vira(int celula)
         return;
     if (e.modo_arcade) {
         e.pares_virados = soma32(e.pares_virados, 1);
-        vista.placar1ouARC(std::to_string(e.pares_virados));
+        m_vista.placar1ouARC(std::to_string(e.pares_virados));
     }
     e.selecao = 0;
-    vista.mostra_anim(celula);
+    m_vista.mostra_anim(celula);
     if (e.cartas[e.primeira] == e.cartas[e.segunda]) {
         e.par_resolvido = true;
         e.revela = false;
-        vista.mostra_ficha(e.primeira, false);
-        vista.mostra_ficha(e.segunda, false);
+        m_vista.mostra_ficha(e.primeira, false);
+        m_vista.mostra_ficha(e.segunda, false);
         e.acertos += 1;
-        vista.toca_som("acertou.wav");
+        m_vista.toca_som("acertou.wav");
         if (e.vez == 1)
             e.pontos1 += 1;
         else
             e.pontos2 += 1;
         if (!e.modo_arcade) {
-            vista.placar1ouARC(std::to_string(e.pontos1));
-            vista.placar2outempo(std::to_string(e.pontos2));
+            m_vista.placar1ouARC(std::to_string(e.pontos1));
+            m_vista.placar2outempo(std::to_string(e.pontos2));
         }
-        vista.anuncia(Lance::par);
+        m_vista.anuncia(Lance::par);
         if (e.acertos == total_pares)
             ganhou();
         return;
@@ -112,9 +112,9 @@ void Jogo::vira(int celula)
     e.par_resolvido = false;
     if (!e.modo_arcade) {
         e.vez = e.vez == 1 ? 2 : 1;
-        vista.mostra_vez(e.vez == 1, e.vez == 2);
+        m_vista.mostra_vez(e.vez == 1, e.vez == 2);
     }
-    vista.anuncia(Lance::erro);
+    m_vista.anuncia(Lance::erro);
 }
 
 bool Jogo::para_cima(int celula) const
@@ -140,12 +140,12 @@ std::string Jogo::texto_vitoria() const
 
 void Jogo::ganhou()
 {
-    vista.liga_relogio(false);
-    vista.toca_som("palmas.wav");
-    vista.anuncia(Lance::fim);
-    vista.texto_resultado(texto_vitoria());
-    vista.insere_recorde(estado.pares_virados, valor_tempo());
-    vista.exibe_vitoria();
+    m_vista.liga_relogio(false);
+    m_vista.toca_som("palmas.wav");
+    m_vista.anuncia(Lance::fim);
+    m_vista.texto_resultado(texto_vitoria());
+    m_vista.insere_recorde(estado.pares_virados, valor_tempo());
+    m_vista.exibe_vitoria();
     btnnovoClick();
 }
 
@@ -162,5 +162,5 @@ void Jogo::relogioTimer()
         e.horas = soma32(e.horas, 1);
         e.minutos = 0;
     }
-    vista.placar2outempo(texto_relogio(e.horas, e.minutos, e.segundos));
+    m_vista.placar2outempo(texto_relogio(e.horas, e.minutos, e.segundos));
 }

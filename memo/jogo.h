@@ -60,6 +60,6 @@ public:
 private:
     void distribui();
 
-    VistaJogo &vista;
-    Semente semente;
+    VistaJogo &m_vista;
+    Semente m_semente;
 };

@@ -113,7 +113,7 @@ void vigia_aplicacao()
 } // namespace
 
 AnelFoco::AnelFoco(QWidget *j)
-    : QFocusFrame(j), janela(j)
+    : QFocusFrame(j), m_janela(j)
 {
     setObjectName(QStringLiteral("anel_foco"));
     hide();
@@ -145,12 +145,12 @@ void AnelFoco::atualiza(QWidget *w)
 
 QWidget *AnelFoco::alvo() const
 {
-    QWidget *f = janela->focusWidget();
-    if (!teclado || !f || f == this || !leva_anel(f) || !f->isVisible() || f->window() != janela)
+    QWidget *f = m_janela->focusWidget();
+    if (!teclado || !f || f == this || !leva_anel(f) || !f->isVisible() || f->window() != m_janela)
         return nullptr;
     // Under a modal window the keys go there, and so does the only ring.
     const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != janela)
+    if (modal && modal != m_janela)
         return nullptr;
     return f;
 }
@@ -166,17 +166,17 @@ void AnelFoco::reposiciona()
     QRect r = static_cast<const Acionavel *>(f)->area_anel();
     const int m = f->property(propriedade_margem).toInt();
     r.adjust(-m, -m, m, m);
-    r.moveTopLeft(f->mapTo(janela, r.topLeft()));
+    r.moveTopLeft(f->mapTo(m_janela, r.topLeft()));
     // Only what shows of it: a picture cut off at the top of the window keeps its ring inside.
     for (QWidget *p = f->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
-        r &= QRect(p->mapTo(janela, QPoint(0, 0)), p->size());
+        r &= QRect(p->mapTo(m_janela, QPoint(0, 0)), p->size());
     if (r.isEmpty()) {
         hide();
         return;
     }
     if (geometry() != r)
         setGeometry(r);
-    if (janela->children().last() != this)
+    if (m_janela->children().last() != this)
         raise();
     if (isHidden())
         show();

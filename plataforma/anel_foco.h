@@ -43,5 +43,5 @@ protected:
 private:
     void reposiciona();
 
-    QWidget *janela;
+    QWidget *m_janela;
 };

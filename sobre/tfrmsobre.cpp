@@ -39,7 +39,7 @@ QString caminho_animacao(const char *arquivo)
 } // namespace
 
 TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
-    : QDialog(pai), estado(estado)
+    : QDialog(pai), m_estado(estado)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
@@ -119,7 +119,7 @@ void TFrmSobre::Label5Click()
 void TFrmSobre::Label1Click()
 {
     toca_som("vira.wav");
-    estado.chave_manutencao = true;
+    m_estado.chave_manutencao = true;
 }
 
 void TFrmSobre::showEvent(QShowEvent *e)

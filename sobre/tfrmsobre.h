@@ -39,7 +39,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    EstadoJogo &estado;
+    EstadoJogo &m_estado;
 };
 
 extern TFrmSobre *FrmSobre;
