@@ -18,16 +18,16 @@ void Jogo::btnnovoClick()
 {
     EstadoJogo &e = estado;
     m_vista.toca_som("gongo.wav");
-    m_vista.encerra_animacoes();
-    m_vista.habilita_fichas(false);
+    m_vista.fichas().encerra_animacoes();
+    m_vista.fichas().habilita_fichas(false);
     e.contagem.fill(0);
     for (int c = 0; c < total_celulas; ++c)
-        m_vista.mostra_verso(c);
+        m_vista.fichas().mostra_verso(c);
     for (int c = 0; c < total_celulas; ++c)
-        m_vista.mostra_ficha(c, true);
+        m_vista.fichas().mostra_ficha(c, true);
     e.pares_virados = 0;
     distribui();
-    m_vista.habilita_fichas(true);
+    m_vista.fichas().habilita_fichas(true);
     e.selecao = 0;
     e.par_resolvido = true;
     e.revela = true;
@@ -73,9 +73,9 @@ void Jogo::vira(int celula)
     e.revela = true;
     if (e.selecao == 0) {
         if (!e.par_resolvido)
-            m_vista.desvira(e.primeira, e.segunda);
+            m_vista.fichas().desvira(e.primeira, e.segunda);
         e.selecao = 1;
-        m_vista.mostra_anim(celula);
+        m_vista.fichas().mostra_anim(celula);
         e.primeira = celula;
         m_vista.anuncia(Lance::virada);
         return;
@@ -88,12 +88,12 @@ void Jogo::vira(int celula)
         m_vista.placar1ouARC(std::to_string(e.pares_virados));
     }
     e.selecao = 0;
-    m_vista.mostra_anim(celula);
+    m_vista.fichas().mostra_anim(celula);
     if (e.cartas[e.primeira] == e.cartas[e.segunda]) {
         e.par_resolvido = true;
         e.revela = false;
-        m_vista.mostra_ficha(e.primeira, false);
-        m_vista.mostra_ficha(e.segunda, false);
+        m_vista.fichas().mostra_ficha(e.primeira, false);
+        m_vista.fichas().mostra_ficha(e.segunda, false);
         e.acertos += 1;
         m_vista.toca_som("acertou.wav");
         if (e.vez == 1)

@@ -233,35 +233,21 @@ void Tmemoria::btnnovoClick()
 void Tmemoria::btnarcadeClick()
 {
     EstadoJogo &e = m_jogo.estado;
-    if (e.modo_arcade) {
-        e.modo_arcade = false;
-        m_btnarcade->hide();
-        m_btnversus->show();
-        m_jog1->show();
-        m_jog2->show();
-        m_lbltempo->hide();
-        m_lblpares->hide();
-        m_placar1ouARC->define_texto(QStringLiteral("0"));
-        m_placar1ouARC->move(168, m_placar1ouARC->y());
-        m_placar2outempo->define_texto(QStringLiteral("0"));
-        m_placar2outempo->move(740, m_placar2outempo->y());
-        m_vez1->show();
-        m_vez2->hide();
-    } else {
-        e.modo_arcade = true;
-        m_btnversus->hide();
-        m_btnarcade->show();
-        m_jog1->hide();
-        m_jog2->hide();
-        m_lbltempo->show();
-        m_lblpares->show();
-        m_vez1->hide();
-        m_vez2->hide();
-        m_placar1ouARC->define_texto(QStringLiteral("0"));
-        m_placar1ouARC->move(178, m_placar1ouARC->y());
-        m_placar2outempo->define_texto(QStringLiteral("0:00"));
-        m_placar2outempo->move(698, m_placar2outempo->y());
-    }
+    e.modo_arcade = !e.modo_arcade;
+    const bool um = e.modo_arcade;
+    // The mode image going away first: holding the focus, it hands it on as before.
+    (um ? m_btnversus : m_btnarcade)->hide();
+    (um ? m_btnarcade : m_btnversus)->show();
+    for (Figura *f : {m_jog1, m_jog2})
+        f->setVisible(!um);
+    for (Figura *f : {m_lbltempo, m_lblpares})
+        f->setVisible(um);
+    m_vez1->setVisible(!um);
+    m_vez2->hide();
+    m_placar1ouARC->define_texto(QStringLiteral("0"));
+    m_placar1ouARC->move(um ? 178 : 168, m_placar1ouARC->y());
+    m_placar2outempo->define_texto(um ? QStringLiteral("0:00") : QStringLiteral("0"));
+    m_placar2outempo->move(um ? 698 : 740, m_placar2outempo->y());
     m_jogo.btnnovoClick();
 }
 
@@ -298,14 +284,11 @@ void Tmemoria::relogioTimer()
 }
 
 // --- What the rules ask of the window -----------------------------------------
-// The cards are the board's.
 
-void Tmemoria::habilita_fichas(bool habilitadas) { m_fundo->habilita_fichas(habilitadas); }
-void Tmemoria::mostra_verso(int celula) { m_fundo->mostra_verso(celula); }
-void Tmemoria::mostra_ficha(int celula, bool visivel) { m_fundo->mostra_ficha(celula, visivel); }
-void Tmemoria::mostra_anim(int celula) { m_fundo->mostra_anim(celula); }
-void Tmemoria::desvira(int a, int b) { m_fundo->desvira(a, b); }
-void Tmemoria::encerra_animacoes() { m_fundo->encerra_animacoes(); }
+VistaFichas &Tmemoria::fichas()
+{
+    return *m_fundo;
+}
 
 void Tmemoria::toca_som(const std::string &arquivo)
 {

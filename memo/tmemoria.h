@@ -93,14 +93,9 @@ public:
     void relogioTimer();
 
 protected:
-    // VistaJogo
+    // VistaJogo; the cards are the board's.
+    VistaFichas &fichas() override;
     void anuncia(Lance lance) override;
-    void habilita_fichas(bool habilitadas) override;
-    void mostra_verso(int celula) override;
-    void mostra_ficha(int celula, bool visivel) override;
-    void mostra_anim(int celula) override;
-    void desvira(int a, int b) override;
-    void encerra_animacoes() override;
     void toca_som(const std::string &arquivo) override;
     bool relogio_ligado() const override;
     void liga_relogio(bool ligado) override;

@@ -31,8 +31,12 @@ public:
     virtual void encerra_animacoes() = 0;
 };
 
-class VistaJogo : public VistaFichas {
+class VistaJogo {
 public:
+    virtual ~VistaJogo() = default;
+
+    virtual VistaFichas &fichas() = 0;
+
     virtual void anuncia(Lance lance) = 0;
 
     virtual void toca_som(const std::string &arquivo) = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct VistaGravadora : VistaJogo {
+struct VistaGravadora : VistaJogo, VistaFichas {
     std::vector<std::string> sons;
     std::vector<std::string> chamadas;   // flips, turn-backs, Top 10 steps, in order
     std::vector<Lance> lances;           // what the rules announced, in order
@@ -21,6 +21,7 @@ struct VistaGravadora : VistaJogo {
     std::function<void()> ao_exibir;     // runs while the Top 10 window would be open
     std::function<void(Lance)> ao_anunciar;  // runs at each announcement, as the view reads it
 
+    VistaFichas &fichas() override { return *this; }
     void anuncia(Lance l) override
     {
         lances.push_back(l);
