@@ -28,6 +28,13 @@ qreal fator_para(QSizeF disponivel, QSize cliente, QSize reserva)
     return std::max<qreal>(1, oitavos) / 8;
 }
 
+qreal fator_para_tela(QSizeF disponivel, qreal razao, QSize cliente, QSize reserva)
+{
+    if (!(razao > 0))
+        razao = 1;
+    return fator_para(disponivel * razao, cliente, reserva) / razao;
+}
+
 std::optional<qreal> fator_pedido(const QByteArray &valor)
 {
     bool ok = false;
@@ -43,8 +50,8 @@ void aplica(const QScreen *tela, QSize cliente)
     if (const auto pedido = fator_pedido(qgetenv("TWINFOLD_SCALE")))
         f = *pedido;
     else if (tela)
-        f = fator_para(tela->availableGeometry().size(), cliente,
-                       QGuiApplication::platformName() == QLatin1String("wayland") ? moldura_e_painel : moldura);
+        f = fator_para_tela(tela->availableGeometry().size(), tela->devicePixelRatio(), cliente,
+                            QGuiApplication::platformName() == QLatin1String("wayland") ? moldura_e_painel : moldura);
     // Qt sets its global factor from QT_SCALE_FACTOR when it starts; setting it again once
     // the screens are known is a function of Qt's that its public headers do not declare. It
     // is looked up by name: a Qt without it runs the game at its own pixel sizes.

@@ -12,7 +12,7 @@ class QScreen;
 
 namespace escala {
 
-// Room kept around the main window's client for its frame and title bar, in screen units.
+// Room kept around the main window's client for its frame and title bar, in device pixels.
 inline constexpr QSize moldura{8, 40};
 // The same where the screen's available area takes no panels off (Wayland tells clients
 // the whole output): room for a panel as well.
@@ -21,6 +21,12 @@ inline constexpr QSize moldura_e_painel{8, 72};
 // The largest factor, in steps of 1/8, at which `cliente` plus the room fits `disponivel`;
 // never below 1/8.
 qreal fator_para(QSizeF disponivel, QSize cliente, QSize reserva = moldura);
+
+// The game factor for a screen of device pixel ratio `razao` whose available area is
+// `disponivel` (in Qt's logical units): the largest factor in steps of 1/8 of that ratio at
+// which the client plus the frame room, both in device pixels, fits the device pixels. So a
+// screen gives the game the same size in device pixels at 100 % and at 200 %.
+qreal fator_para_tela(QSizeF disponivel, qreal razao, QSize cliente, QSize reserva = moldura);
 
 // TWINFOLD_SCALE's value when it is a number from 0.25 to 8, otherwise nothing (the
 // automatic factor applies).

@@ -59,6 +59,32 @@ private slots:
                 || cliente().height() * mais + escala::moldura.height() > disponivel.height());
     }
 
+    // A HiDPI desktop gives the game the size in device pixels that the same screen gives it at
+    // 100 %: the factor is chosen in device pixels, the ratio multiplying on top.
+    void fator_em_pixels_do_dispositivo_data()
+    {
+        QTest::addColumn<QSizeF>("disponivel");  // logical units
+        QTest::addColumn<qreal>("razao");
+        QTest::addColumn<qreal>("total");  // game factor x ratio
+        QTest::newRow("1920x1080 at 100 %") << QSizeF(1920, 1080) << 1.0 << 1.75;
+        QTest::newRow("1920x1080 at 200 %") << QSizeF(960, 540) << 2.0 << 1.75;
+        QTest::newRow("1920x1080 at 150 %") << QSizeF(1280, 720) << 1.5 << 1.75;
+        QTest::newRow("2560x1600 at 200 %") << QSizeF(1280, 800) << 2.0 << 2.625;
+        QTest::newRow("3840x2160 at 200 %") << QSizeF(1920, 1080) << 2.0 << 3.625;
+        QTest::newRow("no ratio reported") << QSizeF(1920, 1080) << 0.0 << 1.75;
+    }
+    void fator_em_pixels_do_dispositivo()
+    {
+        QFETCH(QSizeF, disponivel);
+        QFETCH(qreal, razao);
+        QFETCH(qreal, total);
+        const qreal f = escala::fator_para_tela(disponivel, razao, cliente());
+        QCOMPARE(f * (razao > 0 ? razao : 1), total);
+        // The same screen at 100 % gives the same device size.
+        const QSizeF dispositivo = disponivel * (razao > 0 ? razao : 1);
+        QCOMPARE(escala::fator_para(dispositivo, cliente()), total);
+    }
+
     void fator_pedido_data()
     {
         QTest::addColumn<QByteArray>("valor");
