@@ -7,6 +7,7 @@
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
 #include "plataforma/protege.h"
+#include "plataforma/tela_x11.h"
 #include "plataforma/texto_pronto.h"
 #include "sobre/tfrmsobre.h"
 #include "temas/ttemas.h"
@@ -167,6 +168,8 @@ void Tmemoria::mostra_maximizada()
     if (const QScreen *tela = screen(); tela && QGuiApplication::platformName() != QLatin1String("wayland"))
         setGeometry(tela->availableGeometry());
     show();
+    // There, whole logical units miss the screen's pixels at a fractional scale.
+    tela_x11::cobre_tela(this, palette().color(QPalette::Window));
 }
 
 void Tmemoria::centra_na_tela()
