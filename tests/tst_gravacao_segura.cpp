@@ -3,6 +3,7 @@
 // file's mode, refuses a file the player may not write, writes in place where no temporary
 // file can be made, and waits its turn behind another game's save. A score file that is not
 // a regular file is refused at once, never waited on.
+#include "acl_de_teste.h"
 #include "como_jogador.h"
 #include "top10/recordes.h"
 #include "travado.h"
@@ -13,11 +14,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <fcntl.h>
 #include <future>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -128,6 +132,11 @@ private slots:
     void pasta_sem_arquivos_novos();
     void espera_a_vez_de_outro_jogo_data();
     void espera_a_vez_de_outro_jogo();
+    void o_que_o_arquivo_tem_fica_data();
+    void o_que_o_arquivo_tem_fica();
+    void temporario_de_um_jogo_morto_de_outro_dono();
+    void disco_cheio_data();
+    void disco_cheio();
 };
 
 void tst_gravacao_segura::init()
@@ -206,8 +215,8 @@ void tst_gravacao_segura::morte_durante_a_gravacao()
     QCOMPARE(le(arquivo()), bytes_a);
 }
 
-// A temporary file of the game's own left by a killed save goes at the next save; files that
-// merely look alike stay.
+// A temporary file of the game's own left by a killed save goes at the next save, whoever owns
+// it; files that merely look alike stay.
 void tst_gravacao_segura::temporarios_velhos_sao_apagados()
 {
     QStringList ficam = {"top10.dat", "top10.dat.backup", "top10.dat.Ab12Cd", ".top10.dat.gravando-Ab12C",
@@ -217,11 +226,10 @@ void tst_gravacao_segura::temporarios_velhos_sao_apagados()
     escreve(dir->filePath(".top10.dat.gravando-Ab12Cd"), QByteArray(300, 'x'));
     escreve(dir->filePath(".top10.dat.gravando-000000"), QByteArray());
     if (::geteuid() == 0) {
-        // Another player's is not ours to clear.
+        // Another player's, left by a save of root's on that player's file.
         const QString alheio = dir->filePath(".top10.dat.gravando-Zz99Yy");
         escreve(alheio, QByteArray(10, 'z'));
         QCOMPARE(::chown(QFile::encodeName(alheio).constData(), usuario_comum, grupo_comum), 0);
-        ficam << ".top10.dat.gravando-Zz99Yy";
     }
     grava_recordes(registro(3), caminho());
     ficam.sort();
@@ -453,15 +461,15 @@ void tst_gravacao_segura::espera_a_vez_de_outro_jogo_data()
     QTest::newRow("reset") << true;
 }
 
-// Another game holding the folder's lock (its save never ends here): this save waits its turn,
+// Another game holding the file's lock (its save never ends here): this save waits its turn,
 // then gives up as access denied, the file untouched; once the other lets go it goes through.
 void tst_gravacao_segura::espera_a_vez_de_outro_jogo()
 {
     QFETCH(bool, zera);
     grava_recordes(registro(1), caminho());
-    // flock(1) holds the lock until its shell reads the end of its input.
+    // flock(1) holds the file's lock until its shell reads the end of its input.
     QProcess outro;
-    outro.start("flock", {"--exclusive", pasta(), "sh", "-c", "echo pronto; read fim"});
+    outro.start("flock", {"--exclusive", arquivo(), "sh", "-c", "echo pronto; read fim"});
     QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
     TRecordes r = registro(2);
     const auto salva = [&] {
@@ -478,6 +486,153 @@ void tst_gravacao_segura::espera_a_vez_de_outro_jogo()
     QVERIFY(outro.waitForFinished(10000));
     QCOMPARE(erro_de(salva), 0);
     QCOMPARE(le(arquivo()), como_bytes(r));
+}
+
+void tst_gravacao_segura::o_que_o_arquivo_tem_fica_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<bool>("jogador");   // saved by an ordinary player, not by the file's owner
+    QTest::newRow("another player's file, the group may write") << "grupo" << true;
+    QTest::newRow("another player's file in a sticky folder") << "colante" << true;
+    QTest::newRow("ACL") << "acl" << false;
+    QTest::newRow("extended attribute") << "atributo" << false;
+    QTest::newRow("second name (hard link)") << "elo" << false;
+}
+
+// What the file has that a new file could not be given (another owner, an ACL, an extended
+// attribute, a second name) stays: the save writes it in place, and the player may save it.
+void tst_gravacao_segura::o_que_o_arquivo_tem_fica()
+{
+    QFETCH(QString, caso);
+    QFETCH(bool, jogador);
+    escreve(arquivo(), como_bytes(registro(1)));
+    const QByteArray nome = QFile::encodeName(arquivo());
+    QCOMPARE(::chmod(nome.constData(), 0664), 0);
+    QStringList ficam{"top10.dat"};
+    const char *const atributo = caso == "acl" ? nome_acl : "user.twinfold.teste";
+    QByteArray atributo_antes;
+    if (jogador) {
+        // Someone else's file that the player's group may write.
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        QCOMPARE(::chown(nome.constData(), 60901, grupo_comum), 0);
+        if (caso == "colante")
+            QCOMPARE(::chmod(QFile::encodeName(pasta()).constData(), 01777), 0);
+    } else if (caso == "elo") {
+        QCOMPARE(::link(nome.constData(), QFile::encodeName(dir->filePath("copia.dat")).constData()), 0);
+        ficam.prepend("copia.dat");
+    } else {
+        atributo_antes = caso == "acl" ? acl_com_usuario(60901) : QByteArray("placar");
+        if (!poe_atributo(arquivo(), atributo, atributo_antes))
+            QSKIP("this file system keeps no such attribute");
+        atributo_antes = atributo_de(arquivo(), atributo);
+    }
+    struct stat antes {};
+    QCOMPARE(::stat(nome.constData(), &antes), 0);
+
+    const std::string c = caminho();
+    const auto salva = [&] { return erro_de([&] { grava_recordes(registro(2), c); }); };
+    QCOMPARE(jogador ? como_jogador(salva) : salva(), 0);
+
+    QCOMPARE(le(arquivo()), como_bytes(registro(2)));
+    struct stat depois {};
+    QCOMPARE(::stat(nome.constData(), &depois), 0);
+    QCOMPARE(depois.st_ino, antes.st_ino);
+    QCOMPARE(depois.st_uid, antes.st_uid);
+    QCOMPARE(depois.st_gid, antes.st_gid);
+    QCOMPARE(depois.st_mode, antes.st_mode);
+    if (!atributo_antes.isEmpty())
+        QCOMPARE(atributo_de(arquivo(), atributo), atributo_antes);
+    if (caso == "elo")
+        QCOMPARE(le(dir->filePath("copia.dat")), como_bytes(registro(2)));
+    QCOMPARE(entradas(pasta()), ficam);
+}
+
+// Root's game saving a player's file is killed just before the rename (strace): the temporary
+// file it leaves has been given to that player. The next save clears it all the same.
+void tst_gravacao_segura::temporario_de_um_jogo_morto_de_outro_dono()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can save a file as another user's");
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed (scripts/test installs it)");
+    const std::string d = pasta().toStdString();
+    grava_recordes(registro(1), d + "/a.dat");
+    grava_recordes(registro(2), d + "/b.dat");
+    escreve(arquivo(), como_bytes(registro(3)));
+    QCOMPARE(::chown(QFile::encodeName(arquivo()).constData(), usuario_comum, grupo_comum), 0);
+
+    QProcess morto;
+    morto.start("strace", {"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename,renameat,renameat2", "-e",
+                           "inject=rename,renameat,renameat2:error=EIO:signal=KILL",
+                           QCoreApplication::applicationDirPath() + "/grava_sem_parar", pasta()});
+    QVERIFY(morto.waitForFinished(20000));
+    QCOMPARE(le(arquivo()), como_bytes(registro(3)));
+    const QStringList deixados = QDir(pasta()).entryList({".top10.dat.gravando-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(deixados.size(), 1);
+    QCOMPARE(QFileInfo(dir->filePath(deixados[0])).ownerId(), uint(usuario_comum));
+
+    grava_recordes(registro(4), caminho());
+    QCOMPARE(entradas(pasta()), (QStringList{"a.dat", "b.dat", "top10.dat"}));
+    QCOMPARE(le(arquivo()), como_bytes(registro(4)));
+    QCOMPARE(QFileInfo(arquivo()).ownerId(), uint(usuario_comum));
+}
+
+void tst_gravacao_segura::disco_cheio_data()
+{
+    QTest::addColumn<int>("tamanho");   // of the file before; -1: none
+    QTest::addColumn<bool>("nomeado");
+    QTest::newRow("528 bytes") << 528 << false;
+    QTest::newRow("528 bytes, named temporary file") << 528 << true;
+    QTest::newRow("600 bytes") << 600 << false;
+    QTest::newRow("no file") << -1 << false;
+}
+
+// A full file system: no temporary file can take the record, but writing it over the
+// existing file needs no new block, so it is written in place. A file that does not exist yet
+// cannot be made: "Disk full".
+void tst_gravacao_segura::disco_cheio()
+{
+    QFETCH(int, tamanho);
+    QFETCH(bool, nomeado);
+    if (::geteuid() != 0)
+        QSKIP("only root can mount a small file system");
+    // The mount lives in a namespace of this process's own, so nothing outlives the test.
+    static const bool so_nosso = ::unshare(CLONE_NEWNS) == 0
+                                 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    if (!so_nosso)
+        QSKIP("no mount namespace of our own here");
+    const QByteArray p = QFile::encodeName(pasta());
+    if (::mount("twinfold", p.constData(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+        QSKIP("tmpfs cannot be mounted here");
+    struct Desmonta {
+        QByteArray p;
+        ~Desmonta() { ::umount2(p.constData(), MNT_DETACH); }
+    } desmonta{p};
+    if (tamanho >= 0)
+        escreve(arquivo(), (como_bytes(registro(1)) + QByteArray(100, 'x')).left(tamanho));
+    {
+        // Fill every block left.
+        QFile enche(dir->filePath("enche"));
+        QVERIFY(enche.open(QIODevice::WriteOnly));
+        const QByteArray bloco(4096, 'e');
+        while (enche.write(bloco) == bloco.size() && enche.flush()) {
+        }
+        while (enche.write("e", 1) == 1 && enche.flush()) {
+        }
+    }
+    ArquivoNomeado como(nomeado);
+    std::string texto;
+    const int erro = erro_de([&] { grava_recordes(registro(2), caminho()); }, &texto);
+    if (tamanho < 0) {
+        QCOMPARE(erro, 101);
+        QCOMPARE(texto, std::string("Disk full"));
+        QCOMPARE(entradas(pasta()), QStringList{"enche"});
+        return;
+    }
+    QCOMPARE(erro, 0);
+    QCOMPARE(le(arquivo()), como_bytes(registro(2)));
+    QCOMPARE(entradas(pasta()), (QStringList{"enche", "top10.dat"}));
 }
 
 QTEST_MAIN(tst_gravacao_segura)

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +78,8 @@ private slots:
     void guarda_nome_copia_ate_o_nul();
     void texto_nome_data();
     void texto_nome();
+    void erro_do_sistema_data();
+    void erro_do_sistema();
 };
 
 void tst_recordes::zera_grava_os_bytes_esperados()
@@ -348,6 +351,33 @@ void tst_recordes::texto_nome()
     NomeRecorde n{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), n.size()), n.begin());
     QCOMPARE(::texto_nome(n), texto);
+}
+
+void tst_recordes::erro_do_sistema_data()
+{
+    QTest::addColumn<int>("erro");
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("ENOENT") << ENOENT << 2 << "File not found";
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << 3 << "Invalid filename";
+    QTest::newRow("EMFILE") << EMFILE << 4 << "Too many open files";
+    QTest::newRow("EACCES") << EACCES << 5 << "File access denied";
+    QTest::newRow("EPERM") << EPERM << 5 << "File access denied";
+    QTest::newRow("ENOSPC") << ENOSPC << 101 << "Disk full";
+    // Any other error n is "I/O error n", even where n is one of the numbers above.
+    QTest::newRow("EIO") << EIO << 5 << "I/O error 5";
+    QTest::newRow("ELOOP") << ELOOP << ELOOP << QString("I/O error %1").arg(ELOOP);
+    QTest::newRow("ENETDOWN") << ENETDOWN << ENETDOWN << QString("I/O error %1").arg(ENETDOWN);
+}
+
+void tst_recordes::erro_do_sistema()
+{
+    QFETCH(int, erro);
+    QFETCH(int, numero);
+    QFETCH(QString, texto);
+    const ErroES e = ErroES::do_sistema(erro);
+    QCOMPARE(e.numero, numero);
+    QCOMPARE(QString::fromStdString(e.what()), texto);
 }
 
 QTEST_MAIN(tst_recordes)

@@ -135,6 +135,7 @@ private slots:
     void outro_jogo_gravou_antes_do_fechar_data();
     void outro_jogo_gravou_antes_do_fechar();
     void fechar_espera_a_vez_de_outro_jogo();
+    void fechar_espera_sem_parar_a_janela();
 };
 
 void tst_top10::initTestCase()
@@ -753,10 +754,11 @@ void tst_top10::fechar_espera_a_vez_de_outro_jogo()
 {
     const Bytes antes = resultado_de_rita();
     QProcess outro;
-    outro.start("flock", {"--exclusive", dir.path(), "sh", "-c", "echo pronto; read fim"});
+    outro.start("flock", {"--exclusive", "top10.dat", "sh", "-c", "echo pronto; read fim"});
     QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
     QTest::mouseClick(janela->btnclose, Qt::LeftButton);
-    QCOMPARE(mensagens, QStringList{QStringLiteral("File access denied")});
+    QTRY_COMPARE_WITH_TIMEOUT(mensagens, QStringList{QStringLiteral("File access denied")}, 20000);
+    QVERIFY(!janela->gravando());
     QCOMPARE(le_arquivo("top10.dat"), antes);
     QVERIFY(!janela->plmessage->isHidden());
     outro.closeWriteChannel();
@@ -766,6 +768,54 @@ void tst_top10::fechar_espera_a_vez_de_outro_jogo()
     QVERIFY(janela->plmessage->isHidden());
     QCOMPARE(rotulo(5), QStringLiteral(" Rita"));
     QCOMPARE(rotulo(33), QStringLiteral(" Rita"));
+}
+
+// While Close waits for another game's save the window goes on: timers fire, it repaints, and
+// a second click starts no second save. When the other lets go the save goes through by
+// itself, once.
+void tst_top10::fechar_espera_sem_parar_a_janela()
+{
+    TRecordes esperado = tabelas_escalonadas();
+    guarda_nome(esperado, classifica(esperado, 30, 500), ::pega_nome("Rita"));
+    const Bytes antes = resultado_de_rita();
+    QProcess outro;
+    outro.start("flock", {"--exclusive", "top10.dat", "sh", "-c", "echo pronto; read fim"});
+    QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
+    int batidas = 0;
+    QTimer relogio;
+    connect(&relogio, &QTimer::timeout, this, [&] { ++batidas; });
+    relogio.start(10);
+    struct ContaPinturas : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pinturas;
+    janela->plplacar->installEventFilter(&pinturas);
+
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QVERIFY(janela->gravando());
+    QVERIFY(mensagens.isEmpty());
+    QVERIFY(!janela->plmessage->isHidden());
+    const int no_clique = batidas;
+    QTRY_VERIFY(batidas >= no_clique + 5);
+    janela->plplacar->update();
+    QTRY_VERIFY(pinturas.n > 0);
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QVERIFY(janela->gravando());
+    QCOMPARE(le_arquivo("top10.dat"), antes);
+
+    outro.closeWriteChannel();
+    QVERIFY(outro.waitForFinished(10000));
+    QTRY_VERIFY(!janela->gravando());
+    QVERIFY(mensagens.isEmpty());
+    QVERIFY(janela->plmessage->isHidden());
+    const BytesRecordes b = serializa(esperado);
+    QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
+    QCOMPARE(rotulo(5), QStringLiteral(" Rita"));
+    janela->plplacar->removeEventFilter(&pinturas);
 }
 
 QTEST_MAIN(tst_top10)

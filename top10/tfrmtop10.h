@@ -49,6 +49,8 @@ public:
     QSize tamanho_externo() const { return m_externo; }
     Classificacao posicoes() const { return m_posicoes; }
     const NomeRecorde &nome_digitado() const { return nome_novo; }
+    // Whether a save is waiting for another game's to end.
+    bool gravando() const { return false; }
 
     Figura *Image1 = nullptr;
     std::array<Rotulo *, 60> Label{};   // Label[n - 1] is LabelN

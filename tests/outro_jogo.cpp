@@ -1,0 +1,96 @@
+// Another game in the same folder, for the tests that need two real processes: a one-player
+// game ends with a result, its Top 10 window opens on the result panel, the player types a
+// name and presses Close, as in the game.
+// Usage: outro_jogo DIR PARES TEMPO NOME [--espera] [--fechas N]
+//   --espera    after "pronto", waits for a line on standard input before pressing Close
+//   --fechas N  presses Close again while the panel stays (a save that failed), N times at most
+// Prints each message box's text as "caixa: TEXT", "esperando" when Close waits for another
+// game's save, and "tabelas" once the window shows the tables.
+#include "memo/jogo.h"
+#include "plataforma/aplicacao.h"
+#include "plataforma/caixas.h"
+#include "plataforma/painel.h"
+#include "top10/tfrmtop10.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+namespace {
+
+void diz(const QString &linha)
+{
+    std::fputs((linha + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 5)
+        return 2;
+    bool espera = false;
+    int fechas = 1;
+    for (int i = 5; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--espera") == 0)
+            espera = true;
+        else if (std::strcmp(argv[i], "--fechas") == 0 && i + 1 < argc)
+            fechas = std::atoi(argv[++i]);
+        else
+            return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform's notes would bury what the game says.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &texto) {
+        if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+            std::fputs((texto + '\n').toLocal8Bit().constData(), stderr);
+    });
+    QApplication app(argc, argv);
+    Aplicacao::prepara_fontes();
+    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1])))
+        return 2;
+    responde_caixas([](const PedidoCaixa &p) -> std::optional<QString> {
+        diz("caixa: " + p.texto);
+        return std::nullopt;
+    });
+
+    EstadoJogo estado;
+    estado.modo_arcade = true;
+    TfrmTop10 janela(estado);
+    frmTop10 = &janela;
+    const int pares = std::atoi(argv[2]), tempo = std::atoi(argv[3]);
+    try {
+        janela.insere_recorde(pares, tempo);
+    } catch (const std::exception &e) {
+        diz(QStringLiteral("caixa: ") + QString::fromUtf8(e.what()));
+        return 3;
+    }
+    exibindo_vitoria = true;
+    janela.show();
+    janela.edname->setText(QString::fromUtf8(argv[4]));
+    diz(QStringLiteral("pronto"));
+    if (espera) {
+        char linha[16];
+        if (!std::fgets(linha, sizeof linha, stdin))
+            return 2;
+    }
+    for (int vez = 0; vez < fechas; ++vez) {
+        QTest::mouseClick(janela.btnclose, Qt::LeftButton);
+        if (janela.gravando())
+            diz(QStringLiteral("esperando"));
+        while (janela.gravando())
+            QTest::qWait(10);
+        if (janela.plmessage->isHidden()) {
+            diz(QStringLiteral("tabelas"));
+            break;
+        }
+    }
+    frmTop10 = nullptr;
+    return 0;
+}

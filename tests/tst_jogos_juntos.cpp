@@ -1,0 +1,408 @@
+// Games that share one score folder, each a real process (tests/outro_jogo.cpp), some as other
+// users: a two-player panel never enters the tables, a damaged file never blocks Close, a save
+// that failed after writing is not counted twice on retry, a save keeps the file's owner,
+// group and ACL, and saves take turns in a folder the players may not list.
+#include "acl_de_teste.h"
+#include "como_jogador.h"
+#include "plataforma/caixas.h"
+#include "plataforma/painel.h"
+#include "top10/classificacao.h"
+#include "top10/nome.h"
+#include "top10/tfrmtop10.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Another user's ids for setpriv; the groups are the supplementary ones.
+struct Jogador {
+    uid_t uid;
+    gid_t gid;
+    QList<gid_t> grupos;
+};
+
+// Two players who share a group, and that group. Numeric ids nobody on the machine uses, so
+// nothing is created for them.
+constexpr gid_t grupo_jogos = 60900;
+const Jogador alice{60901, 60901, {grupo_jogos}};
+const Jogador bob{60902, 60902, {grupo_jogos}};
+const Jogador ninguem{usuario_comum, grupo_comum, {}};
+
+QByteArray le(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+void escreve(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray como_bytes(const TRecordes &r)
+{
+    const BytesRecordes b = serializa(r);
+    return QByteArray(reinterpret_cast<const char *>(b.data()), qsizetype(b.size()));
+}
+
+// Fastest table: times 100..1000; fewest table: attempts 10..100.
+TRecordes tabelas_escalonadas()
+{
+    TRecordes r;
+    preenche_padrao(r);
+    for (std::size_t i = 1; i <= 10; ++i) {
+        r.tempo_rapido[i] = std::int32_t(100 * i);
+        r.pares_rapido[i] = std::int32_t(500 + i);
+        r.pares_pares[i] = std::int32_t(10 * i);
+        r.tempo_pares[i] = std::int32_t(7000 + i);
+    }
+    return r;
+}
+
+// The tables after these games closed with their names, one after the other.
+struct Resultado {
+    int pares, tempo;
+    const char *nome;
+};
+TRecordes depois_de(TRecordes r, std::initializer_list<Resultado> jogos)
+{
+    for (const Resultado &j : jogos)
+        guarda_nome(r, classifica(r, j.pares, j.tempo), ::pega_nome(j.nome));
+    return r;
+}
+
+struct stat estado_de(const QString &caminho)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(caminho).constData(), &st);
+    return st;
+}
+
+} // namespace
+
+class tst_jogos_juntos : public QObject {
+    Q_OBJECT
+    std::optional<QTemporaryDir> dir;
+    std::optional<QTemporaryDir> casa;   // HOME of the other games, so their caches stay out of the score folder
+    QString pasta() const { return dir->path(); }
+    QString arquivo() const { return dir->filePath("top10.dat"); }
+    QByteArray nome_arquivo() const { return QFile::encodeName(arquivo()); }
+
+    // Starts another game: `antes` runs it (strace), `como` as another user (root only).
+    void comeca(QProcess &p, const QStringList &args, std::optional<Jogador> como = {},
+                const QStringList &antes = {}) const
+    {
+        QStringList comando = antes;
+        if (como) {
+            QStringList grupos;
+            for (gid_t g : como->grupos)
+                grupos << QString::number(g);
+            comando << "setpriv" << QString("--reuid=%1").arg(como->uid) << QString("--regid=%1").arg(como->gid)
+                    << (grupos.isEmpty() ? QString("--clear-groups") : "--groups=" + grupos.join(',')) << "--";
+        }
+        comando << QCoreApplication::applicationDirPath() + "/outro_jogo" << pasta() << args;
+        QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+        amb.insert("HOME", casa->path());
+        amb.remove("XDG_RUNTIME_DIR");
+        p.setProcessEnvironment(amb);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(comando.takeFirst(), comando);
+    }
+
+    // The game's next line of output ("" when it ends or says nothing for 20 s).
+    static QString linha(QProcess &p)
+    {
+        while (!p.canReadLine()) {
+            if (!p.waitForReadyRead(20000))
+                return p.canReadLine() ? QString::fromUtf8(p.readLine()).trimmed() : QString();
+        }
+        return QString::fromUtf8(p.readLine()).trimmed();
+    }
+
+    // Everything the game says until it ends, its exit status checked.
+    static QStringList ate_o_fim(QProcess &p)
+    {
+        if (!p.waitForFinished(30000))
+            return {"(still running)"};
+        QStringList linhas;
+        while (p.canReadLine())
+            linhas << QString::fromUtf8(p.readLine()).trimmed();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            linhas << QString("(exit %1)").arg(p.exitCode());
+        return linhas;
+    }
+
+    // A whole game closing with its result, as it tells it.
+    QStringList joga(const QStringList &args, std::optional<Jogador> como = {}, const QStringList &antes = {}) const
+    {
+        QProcess p;
+        comeca(p, args, como, antes);
+        return ate_o_fim(p);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void painel_de_dois_jogadores_nao_entra();
+    void arquivo_danificado_no_fechar_data();
+    void arquivo_danificado_no_fechar();
+    void falha_depois_de_escrever_nao_duplica();
+    void dono_grupo_e_acl_ficam_data();
+    void dono_grupo_e_acl_ficam();
+    void tres_jogos_tem_vez_data();
+    void tres_jogos_tem_vez();
+};
+
+void tst_jogos_juntos::init()
+{
+    dir.emplace();
+    casa.emplace();
+    QVERIFY(dir->isValid() && casa->isValid());
+    QCOMPARE(::chmod(QFile::encodeName(pasta()).constData(), 0777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(casa->path()).constData(), 0777), 0);
+    escreve(arquivo(), como_bytes(tabelas_escalonadas()));
+    QCOMPARE(::chmod(nome_arquivo().constData(), 0666), 0);
+}
+
+void tst_jogos_juntos::cleanup()
+{
+    // A folder left unreadable must still be removable.
+    ::chmod(QFile::encodeName(pasta()).constData(), 0777);
+    dir.reset();
+    casa.reset();
+}
+
+// Game A ends a two-player game and closes its panel, then switches to one player. Game B saves
+// a result. A's Top 10 button shows the old two-player panel again and A presses Close: that
+// panel ranked nothing, so nothing of A's reaches the file.
+void tst_jogos_juntos::painel_de_dois_jogadores_nao_entra()
+{
+    const QString antes = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(pasta()));
+    QStringList caixas;
+    responde_caixas([&](const PedidoCaixa &p) -> std::optional<QString> {
+        caixas << p.texto;
+        return std::nullopt;
+    });
+    EstadoJogo estado;
+    estado.modo_arcade = false;
+    estado.pontos1 = 13;
+    estado.pontos2 = 14;
+    recordes = TRecordes{};
+    {
+        TfrmTop10 a(estado);
+        frmTop10 = &a;
+        a.insere_recorde(27, 130);   // a two-player game's attempts and time
+        exibindo_vitoria = true;
+        a.show();
+        QCOMPARE(a.plaviso->texto(), QStringLiteral("Player2 won !"));
+        QTest::mouseClick(a.btnclose, Qt::LeftButton);
+        QVERIFY(!a.isVisible());
+        estado.modo_arcade = true;   // back to one player
+
+        QCOMPARE(joga({"30", "500", "Bia"}), (QStringList{"pronto", "tabelas"}));
+        const QByteArray de_b = como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Bia"}}));
+        QCOMPARE(le(arquivo()), de_b);
+
+        a.show();   // the Top 10 button
+        QVERIFY(!a.plmessage->isHidden());
+        QTest::mouseClick(a.btnclose, Qt::LeftButton);
+        QVERIFY(!a.gravando());
+        QCOMPARE(le(arquivo()), de_b);
+        QVERIFY(!a.isVisible());
+        frmTop10 = nullptr;
+    }
+    exibindo_vitoria = false;
+    responde_caixas({});
+    QDir::setCurrent(antes);
+    QCOMPARE(caixas, QStringList{});
+}
+
+void tst_jogos_juntos::arquivo_danificado_no_fechar_data()
+{
+    QTest::addColumn<QString>("dano");
+    QTest::addColumn<bool>("grava");   // false: the save itself is refused
+    QTest::newRow("cut to 100 bytes") << "cortado" << true;
+    QTest::newRow("emptied") << "vazio" << true;
+    QTest::newRow("unreadable") << "ilegivel" << true;
+    QTest::newRow("replaced by a folder") << "pasta" << false;
+    QTest::newRow("replaced by a FIFO") << "fifo" << false;
+}
+
+// The file is damaged while the result panel is open. Close saves this game's own tables, as a
+// game alone would; a save error only where the save itself fails.
+void tst_jogos_juntos::arquivo_danificado_no_fechar()
+{
+    QFETCH(QString, dano);
+    QFETCH(bool, grava);
+    std::optional<Jogador> como;
+    if (::geteuid() == 0) {
+        // Root reads anything: the game runs as a player who owns the file.
+        como = ninguem;
+        QCOMPARE(::chown(nome_arquivo().constData(), usuario_comum, grupo_comum), 0);
+    }
+    QProcess jogo;
+    comeca(jogo, {"30", "500", "Ivo", "--espera"}, como);
+    QCOMPARE(linha(jogo), QStringLiteral("pronto"));
+    if (dano == "cortado") {
+        QVERIFY(QFile::resize(arquivo(), 100));
+    } else if (dano == "vazio") {
+        QVERIFY(QFile::resize(arquivo(), 0));
+    } else if (dano == "ilegivel") {
+        QCOMPARE(::chmod(nome_arquivo().constData(), 0200), 0);
+    } else {
+        QVERIFY(QFile::remove(arquivo()));
+        if (dano == "pasta")
+            QVERIFY(QDir(pasta()).mkdir("top10.dat"));
+        else
+            QCOMPARE(::mkfifo(nome_arquivo().constData(), 0666), 0);
+    }
+    jogo.write("\n");
+    jogo.closeWriteChannel();
+    const QStringList disse = ate_o_fim(jogo);
+    if (!grava) {
+        QCOMPARE(disse, QStringList{"caixa: File access denied"});
+        QVERIFY(!QFileInfo(arquivo()).isFile());
+        return;
+    }
+    QCOMPARE(disse, QStringList{"tabelas"});
+    QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Ivo"}})));
+    if (dano == "ilegivel")
+        QCOMPARE(estado_de(arquivo()).st_mode & 07777, mode_t(0200));
+}
+
+// The file has a second name, so it is written in place; its sync fails (EIO, injected). The
+// bytes are in the file all the same. Close reports the I/O error, and Close again recognises
+// those bytes as its own: the result is in each table once.
+void tst_jogos_juntos::falha_depois_de_escrever_nao_duplica()
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed (scripts/test installs it)");
+    const QString outro_nome = dir->filePath("copia.dat");
+    QCOMPARE(::link(nome_arquivo().constData(), QFile::encodeName(outro_nome).constData()), 0);
+    const ino_t inode = estado_de(arquivo()).st_ino;
+    const QStringList disse = joga({"30", "500", "Eva", "--fechas", "2"}, {},
+                                   {"strace", "-f", "-qq", "-o", "/dev/null", "-P", arquivo(), "-e", "trace=fsync,fdatasync",
+                                    "-e", "inject=fsync,fdatasync:error=EIO:when=1"});
+    QCOMPARE(disse, (QStringList{"pronto", "caixa: I/O error 5", "tabelas"}));
+    const QByteArray esperado = como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Eva"}}));
+    QCOMPARE(le(arquivo()), esperado);
+    QCOMPARE(le(outro_nome), esperado);
+    QCOMPARE(estado_de(arquivo()).st_ino, inode);
+}
+
+void tst_jogos_juntos::dono_grupo_e_acl_ficam_data()
+{
+    QTest::addColumn<int>("modo_pasta");
+    QTest::addColumn<bool>("acl");
+    QTest::newRow("shared setgid folder, group-writable file") << 02775 << false;
+    QTest::newRow("shared sticky folder, group-writable file") << 03775 << false;
+    QTest::newRow("ACL that lets Bob write") << 0777 << true;
+}
+
+// Alice's file in a shared folder: Bob's game saves, then Alice's. The file stays Alice's, in
+// her group, with its ACL, so both keep saving; both results are kept.
+void tst_jogos_juntos::dono_grupo_e_acl_ficam()
+{
+    QFETCH(int, modo_pasta);
+    QFETCH(bool, acl);
+    if (::geteuid() != 0)
+        QSKIP("needs root to play as two other users");
+    const QByteArray d = QFile::encodeName(pasta());
+    QCOMPARE(::chown(d.constData(), 0, grupo_jogos), 0);
+    QCOMPARE(::chmod(d.constData(), mode_t(modo_pasta)), 0);
+    QCOMPARE(::chown(nome_arquivo().constData(), alice.uid, acl ? alice.gid : grupo_jogos), 0);
+    QCOMPARE(::chmod(nome_arquivo().constData(), acl ? 0644 : 0664), 0);
+    QByteArray acl_antes;
+    if (acl) {
+        if (!poe_atributo(arquivo(), nome_acl, acl_com_usuario(bob.uid)))
+            QSKIP("this file system keeps no ACL");
+        acl_antes = atributo_de(arquivo(), nome_acl);
+        QVERIFY(!acl_antes.isEmpty());
+    }
+    const struct stat antes = estado_de(arquivo());
+
+    QCOMPARE(joga({"30", "500", "Bob"}, bob), (QStringList{"pronto", "tabelas"}));
+    const auto confere = [&] {
+        const struct stat agora = estado_de(arquivo());
+        QCOMPARE(agora.st_uid, antes.st_uid);
+        QCOMPARE(agora.st_gid, antes.st_gid);
+        QCOMPARE(agora.st_mode, antes.st_mode);
+        if (acl)
+            QCOMPARE(atributo_de(arquivo(), nome_acl), acl_antes);
+        QCOMPARE(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"top10.dat"});
+    };
+    confere();
+    QCOMPARE(joga({"60", "250", "Alice"}, alice), (QStringList{"pronto", "tabelas"}));
+    confere();
+    QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Bob"}, {60, 250, "Alice"}})));
+}
+
+void tst_jogos_juntos::tres_jogos_tem_vez_data()
+{
+    QTest::addColumn<int>("modo_pasta");
+    QTest::addColumn<bool>("outro_usuario");
+    QTest::newRow("ordinary folder") << 0777 << false;
+    QTest::newRow("folder the players may not list (0733)") << 0733 << true;
+}
+
+// Three games press Close while a fourth holds the lock: all three wait their turn, then each
+// saves in turn, ranking its result into what the one before saved. Every sync is slowed down
+// (strace), so a game that saved without the lock, or under a lock on a file that a rename
+// has replaced meanwhile, would overwrite another's result.
+void tst_jogos_juntos::tres_jogos_tem_vez()
+{
+    QFETCH(int, modo_pasta);
+    QFETCH(bool, outro_usuario);
+    std::optional<Jogador> como;
+    if (outro_usuario) {
+        if (::geteuid() != 0)
+            QSKIP("needs root to play as another user in a folder of root's");
+        como = ninguem;
+    }
+    QCOMPARE(::chmod(QFile::encodeName(pasta()).constData(), mode_t(modo_pasta)), 0);
+    const QByteArray antes = le(arquivo());
+    QStringList devagar;
+    if (!QStandardPaths::findExecutable("strace").isEmpty())
+        devagar = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,fdatasync,syncfs",
+                   "-e", "inject=fsync,fdatasync,syncfs:delay_enter=100000"};
+
+    QProcess dono_da_vez;
+    dono_da_vez.start("flock", {"--exclusive", arquivo(), "sh", "-c", "echo pronto; read fim"});
+    QVERIFY2(dono_da_vez.waitForReadyRead(10000), "flock(1) did not start");
+    const Resultado jogos[] = {{30, 500, "Ana"}, {60, 250, "Rui"}, {45, 420, "Lia"}};
+    QProcess p[3];
+    for (int i = 0; i < 3; ++i)
+        comeca(p[i], {QString::number(jogos[i].pares), QString::number(jogos[i].tempo), jogos[i].nome, "--espera"},
+               como, devagar);
+    for (QProcess &j : p)
+        QCOMPARE(linha(j), QStringLiteral("pronto"));
+    for (QProcess &j : p) {
+        j.write("\n");
+        j.closeWriteChannel();
+    }
+    for (QProcess &j : p)
+        QCOMPARE(linha(j), QStringLiteral("esperando"));
+    QCOMPARE(le(arquivo()), antes);
+    dono_da_vez.closeWriteChannel();
+    QVERIFY(dono_da_vez.waitForFinished(10000));
+    for (QProcess &j : p)
+        QCOMPARE(ate_o_fim(j), QStringList{"tabelas"});
+    QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {jogos[0], jogos[1], jogos[2]})));
+    ::chmod(QFile::encodeName(pasta()).constData(), 0777);
+    QCOMPARE(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"top10.dat"});
+}
+
+QTEST_MAIN(tst_jogos_juntos)
+#include "tst_jogos_juntos.moc"
