@@ -1,39 +1,19 @@
 #include "top10/arquivo.h"
 
 #include "top10/erro_es.h"
+#include "top10/temporario.h"
 
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace {
-
-// "dir/" of a path; empty for a bare name.
-std::string pasta_de(const std::string &caminho)
-{
-    const auto barra = caminho.find_last_of('/');
-    return barra == std::string::npos ? std::string() : caminho.substr(0, barra + 1);
-}
-
-std::string nome_de(const std::string &caminho)
-{
-    const auto barra = caminho.find_last_of('/');
-    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
-}
-
-std::string pasta_para_abrir(const std::string &caminho)
-{
-    const std::string p = pasta_de(caminho);
-    return p.empty() ? std::string(".") : p;
-}
 
 // The file a save writes: the path with the symbolic links at its end followed, so a link
 // stays a link and its target gets the scores. A name with nothing behind it is itself.
@@ -83,7 +63,20 @@ int abre_sem_esperar(const std::string &caminho, int modo)
     return d.solta();
 }
 
-void escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho)
+// The file opened for its lock: reading or, for a player who may only write it, writing.
+// -1 when there is no file.
+int abre_para_travar(const std::string &alvo)
+{
+    int fd = abre_sem_esperar(alvo, O_RDONLY);
+    if (fd < 0 && errno == EACCES)
+        fd = abre_sem_esperar(alvo, O_WRONLY);
+    if (fd < 0 && errno != ENOENT)
+        throw erro_de_abertura(alvo, errno);
+    return fd;
+}
+
+// 0, or the errno of the write that failed.
+int escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho)
 {
     std::size_t escritos = 0;
     while (escritos < tamanho) {
@@ -91,166 +84,135 @@ void escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            throw ErroES::do_sistema(n < 0 ? errno : ENOSPC);
+            return n < 0 ? errno : ENOSPC;
         escritos += std::size_t(n);
     }
+    return 0;
 }
 
-// Temporary files are named ".top10.dat.gravando-XXXXXX" beside the target: a name no player
-// gives a copy of the scores, so clearing stale ones can never take one.
-constexpr char marca_temporario[] = ".gravando-";
-constexpr std::size_t letras_sufixo = 6;
-constexpr char alfabeto[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string prefixo_temporario(const std::string &alvo)
+bool sem_espaco(int erro)
 {
-    return "." + nome_de(alvo) + marca_temporario;
+    return erro == ENOSPC || erro == EDQUOT;
 }
 
-std::string nome_temporario(const std::string &alvo)
+bool mesmo_arquivo(const struct stat &a, const struct stat &b)
 {
-    // Unique enough with O_EXCL behind it: the clock, the process and a counter, mixed.
-    static std::uint64_t contador = 0;
-    timespec agora{};
-    ::clock_gettime(CLOCK_REALTIME, &agora);
-    std::uint64_t x = std::uint64_t(agora.tv_nsec) ^ (std::uint64_t(agora.tv_sec) << 30)
-                      ^ (std::uint64_t(::getpid()) << 20) ^ (++contador * 0x9E3779B97F4A7C15ull);
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-    std::string sufixo;
-    for (std::size_t i = 0; i < letras_sufixo; ++i, x /= 62)
-        sufixo += alfabeto[x % 62];
-    return pasta_de(alvo) + prefixo_temporario(alvo) + sufixo;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool e_temporario(const std::string &entrada, const std::string &prefixo)
+// An ACL or any extended attribute, which a new file would not have.
+bool tem_atributos(int fd)
 {
-    if (entrada.size() != prefixo.size() + letras_sufixo || entrada.compare(0, prefixo.size(), prefixo) != 0)
-        return false;
-    return entrada.find_first_not_of(alfabeto, prefixo.size()) == std::string::npos;
+    return ::flistxattr(fd, nullptr, 0) > 0;
 }
 
-// Temporary files of our own that killed saves left. Called under the folder's lock, where no
-// other game's save runs, so every one found is stale. Another user's are not ours to clear.
-void apaga_temporarios_velhos(const std::string &alvo)
+// How the new file's writing ended: complete, or too little room or no right to make it what
+// the old one was (then the old one is written in place).
+enum class Preparo { pronto, no_lugar };
+
+// Writes the record into the new file, gives it the old one's owner, group and mode, and
+// syncs it.
+Preparo prepara(const Temporario &t, const struct stat &antigo, const std::uint8_t *dados, std::size_t tamanho)
 {
-    DIR *pasta = ::opendir(pasta_para_abrir(alvo).c_str());
-    if (!pasta)
-        return;
-    const std::string prefixo = prefixo_temporario(alvo);
-    std::vector<std::string> velhos;
-    while (const dirent *e = ::readdir(pasta))
-        if (e_temporario(e->d_name, prefixo))
-            velhos.emplace_back(e->d_name);
-    const int dfd = ::dirfd(pasta);
-    for (const std::string &v : velhos) {
-        struct stat st {};
-        if (::fstatat(dfd, v.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid())
-            ::unlinkat(dfd, v.c_str(), 0);
+    if (const int erro = escreve_tudo(t.fd(), dados, tamanho)) {
+        if (sem_espaco(erro))
+            return Preparo::no_lugar;
+        throw ErroES::do_sistema(erro);
     }
-    ::closedir(pasta);
-}
-
-// The new record's file in the target's folder until it replaces the target. Unnamed while it
-// is written where the file system allows, so a kill before it is complete leaves nothing.
-struct Temporario {
-    int fd = -1;
-    std::string nome;   // empty while unnamed
-    ~Temporario()
-    {
-        if (fd >= 0)
-            ::close(fd);
-        if (!nome.empty())
-            ::unlink(nome.c_str());
-    }
-};
-
-// False, with errno, when no file of that kind can be made in the folder.
-bool cria_nomeado(Temporario &t, const std::string &alvo)
-{
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string nome = nome_temporario(alvo);
-        t.fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (t.fd >= 0) {
-            t.nome = std::move(nome);
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
-}
-
-bool cria_temporario(Temporario &t, const std::string &alvo)
-{
-    if (grava_com_arquivo_anonimo) {
-        // Mode 0666 less the umask, as any new file gets.
-        t.fd = ::open(pasta_para_abrir(alvo).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (t.fd >= 0)
-            return true;
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return false;
-    }
-    return cria_nomeado(t, alvo);
-}
-
-// Gives the finished unnamed file a temporary name, for the rename that replaces the target.
-bool da_nome(Temporario &t, const std::string &alvo)
-{
-    const std::string proprio = "/proc/self/fd/" + std::to_string(t.fd);
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        std::string nome = nome_temporario(alvo);
-        if (::linkat(AT_FDCWD, proprio.c_str(), AT_FDCWD, nome.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            t.nome = std::move(nome);
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
-}
-
-// The new file keeps what writing the old one in place would have kept: its permission bits,
-// its group and, where we may give it, its owner.
-void mantem_dono_e_modo(int fd, const struct stat &antigo)
-{
     struct stat novo {};
-    if (::fstat(fd, &novo) == 0 && (novo.st_uid != antigo.st_uid || novo.st_gid != antigo.st_gid)) {
-        if (::fchown(fd, antigo.st_uid, antigo.st_gid) != 0 && ::fchown(fd, uid_t(-1), antigo.st_gid) != 0) {
-            // Not ours to give: the new file stays the player's.
-        }
-    }
-    if (::fchmod(fd, antigo.st_mode & 07777) != 0)
+    if (::fstat(t.fd(), &novo) != 0)
         throw ErroES::do_sistema(errno);
+    if ((novo.st_uid != antigo.st_uid || novo.st_gid != antigo.st_gid)
+        && ::fchown(t.fd(), antigo.st_uid, antigo.st_gid) != 0)
+        return Preparo::no_lugar;   // another player's file, or a group we are not in
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(t.fd(), antigo.st_mode & 07777) != 0)
+        throw ErroES::do_sistema(errno);
+    if (::fsync(t.fd()) != 0) {
+        if (sem_espaco(errno))
+            return Preparo::no_lugar;
+        throw ErroES::do_sistema(errno);
+    }
+    return Preparo::pronto;
 }
 
-// No temporary file can be made in the folder, but the player may write the file: the bytes
-// are written over it, the file cut to its length and synced. The file is never shorter than
-// the new contents meanwhile.
+// Replaces the file by a complete new one. False when the old one is to be written in place
+// instead; nothing is left of the new one then.
+bool substitui(const std::string &alvo, int pasta, const struct stat &antigo, const std::uint8_t *dados,
+               std::size_t tamanho)
+{
+    Temporario t(alvo);
+    if (!t.cria(grava_com_arquivo_anonimo)) {
+        if (errno == EACCES || errno == EPERM || sem_espaco(errno))
+            return false;
+        throw ErroES::do_sistema(errno);
+    }
+    if (prepara(t, antigo, dados, tamanho) == Preparo::no_lugar)
+        return false;
+    int erro = t.substitui() ? 0 : errno;
+    if (erro == ENOENT) {
+        // No /proc to name the unnamed file: a named one takes its place.
+        if (!t.recria_nomeado())
+            erro = errno;
+        else if (prepara(t, antigo, dados, tamanho) == Preparo::no_lugar)
+            return false;
+        else
+            erro = t.substitui() ? 0 : errno;
+    }
+    // A sticky folder refuses to replace another player's file, for one.
+    if (erro == EPERM || erro == EACCES || erro == EBUSY || sem_espaco(erro))
+        return false;
+    if (erro != 0)
+        throw ErroES::do_sistema(erro);
+    // Makes the rename itself durable; a failure here loses nothing already written.
+    ::fsync(pasta);
+    return true;
+}
+
+// Writes over the file, cuts it to its length and syncs it. The file is never shorter than
+// the new contents meanwhile. An error after the write leaves the new bytes in the file.
 void grava_no_lugar(const std::string &alvo, const std::uint8_t *dados, std::size_t tamanho)
 {
     Descritor d{abre_sem_esperar(alvo, O_WRONLY)};
     if (d.fd < 0)
         throw erro_de_abertura(alvo, errno);
-    escreve_tudo(d.fd, dados, tamanho);
+    if (const int erro = escreve_tudo(d.fd, dados, tamanho))
+        throw ErroES::do_sistema(erro);
     if (::ftruncate(d.fd, off_t(tamanho)) != 0 || ::fsync(d.fd) != 0)
         throw ErroES::do_sistema(errno);
 }
 
-void sincroniza_pasta(const std::string &alvo)
+// The first save: the complete file takes the name only if no other game's has it by then.
+bool cria_arquivo(const std::string &alvo, const std::uint8_t *dados, std::size_t tamanho)
 {
-    // Makes the rename itself durable; a failure here loses nothing already written.
-    Descritor d{::open(pasta_para_abrir(alvo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (d.fd >= 0)
-        ::fsync(d.fd);
+    Temporario t(alvo);
+    if (!t.cria(grava_com_arquivo_anonimo))
+        throw ErroES::do_sistema(errno);
+    bool nomeado = !grava_com_arquivo_anonimo;
+    for (;;) {
+        if (const int erro = escreve_tudo(t.fd(), dados, tamanho))
+            throw ErroES::do_sistema(erro);
+        if (::fsync(t.fd()) != 0)
+            throw ErroES::do_sistema(errno);
+        if (t.liga_se_ausente())
+            break;
+        // EEXIST: another game made the file first. ENOENT for a named one: that game, saving
+        // under the new file's lock, cleared ours as stale.
+        if (errno == EEXIST || (nomeado && errno == ENOENT))
+            return false;
+        // No /proc to name the unnamed file: a named one takes its place.
+        if (nomeado || errno != ENOENT || !t.recria_nomeado())
+            throw ErroES::do_sistema(errno);
+        nomeado = true;
+    }
+    Descritor pasta{::open(pasta_para_abrir(alvo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    // A folder we may not open (not listable) is synced with the whole file system.
+    if (pasta.fd >= 0)
+        ::fsync(pasta.fd);
+    else
+        ::syncfs(t.fd());
+    return true;
 }
-
-// The lock of this process, shared by nested locks.
-int trava_fd = -1;
-int trava_profundidade = 0;
-constexpr auto espera_trava = std::chrono::seconds(2);
-constexpr auto passo_trava = std::chrono::milliseconds(10);
 
 } // namespace
 
@@ -270,88 +232,98 @@ int abre_para_ler(const std::string &caminho)
     return fd;
 }
 
-TravaPasta::TravaPasta(const std::string &caminho)
+TravaArquivo::TravaArquivo(const std::string &caminho) : m_caminho(caminho) {}
+
+TravaArquivo::~TravaArquivo()
 {
-    if (trava_profundidade > 0) {
-        ++trava_profundidade;
-        return;
-    }
-    Descritor pasta{::open(pasta_para_abrir(caminho_final(caminho)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    // A folder that cannot be opened or locked (a file system without locks) is saved into
-    // without the lock, as before there was one.
-    for (auto esperado = std::chrono::milliseconds(0); pasta.fd >= 0; esperado += passo_trava) {
-        if (::flock(pasta.fd, LOCK_EX | LOCK_NB) == 0) {
-            trava_fd = pasta.solta();
-            break;
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool TravaArquivo::tenta()
+{
+    if (m_vez)
+        return true;
+    // Each round follows a rename that replaced the file while we waited for its lock.
+    for (int volta = 0; volta < 100; ++volta) {
+        m_alvo = caminho_final(m_caminho);
+        Descritor d{abre_para_travar(m_alvo)};
+        if (d.fd < 0) {
+            m_vez = true;   // no file yet
+            return true;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            break;
-        if (esperado >= espera_trava)
+        if (::flock(d.fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return false;
+            // A file system without locks: saved without one, as before there was one.
+            m_fd = d.solta();
+            m_vez = true;
+            return true;
+        }
+        struct stat travado {}, agora {};
+        if (::fstat(d.fd, &travado) != 0)
+            throw ErroES::do_sistema(errno);
+        const bool presente = ::stat(m_alvo.c_str(), &agora) == 0;
+        if (presente && mesmo_arquivo(travado, agora)) {
+            m_fd = d.solta();
+            m_vez = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void TravaArquivo::espera()
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(espera_trava_ms);
+    while (!tenta()) {
+        if (std::chrono::steady_clock::now() >= limite)
             throw ErroES::de_numero(5);
-        std::this_thread::sleep_for(passo_trava);
-    }
-    trava_profundidade = 1;
-}
-
-TravaPasta::~TravaPasta()
-{
-    if (--trava_profundidade == 0 && trava_fd >= 0) {
-        ::close(trava_fd);
-        trava_fd = -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(passo_trava_ms));
     }
 }
 
-bool TravaPasta::ativa()
+bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho)
 {
-    return trava_fd >= 0;
+    const std::string &alvo = trava.alvo();
+    if (trava.fd() < 0)
+        return cria_arquivo(alvo, dados, tamanho);
+    struct stat antigo {};
+    if (::fstat(trava.fd(), &antigo) != 0)
+        throw ErroES::do_sistema(errno);
+    // Replacing a file the player may not write would be writing it.
+    if (::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0)
+        throw ErroES::do_sistema(errno);
+    // A folder we may not open can be neither searched for stale files nor synced after a
+    // rename: the file is written in place there.
+    Descritor pasta{::open(pasta_para_abrir(alvo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (pasta.fd >= 0)
+        apaga_temporarios_velhos(pasta.fd, alvo);
+    const bool pode_substituir = pasta.fd >= 0 && antigo.st_nlink == 1 && !tem_atributos(trava.fd());
+    if (!pode_substituir || !substitui(alvo, pasta.fd, antigo, dados, tamanho))
+        grava_no_lugar(alvo, dados, tamanho);
+    return true;
+}
+
+bool tenta_gravar_arquivo(const std::string &caminho, const std::uint8_t *dados, std::size_t tamanho)
+{
+    for (int volta = 0; volta < 100; ++volta) {
+        TravaArquivo trava(caminho);
+        if (!trava.tenta())
+            return false;
+        if (grava_travado(trava, dados, tamanho))
+            return true;
+    }
+    return false;
 }
 
 void grava_arquivo(const std::string &caminho, const std::uint8_t *dados, std::size_t tamanho)
 {
-    const TravaPasta trava(caminho);
-    const std::string alvo = caminho_final(caminho);
-
-    struct stat antigo {};
-    const bool existe = ::stat(alvo.c_str(), &antigo) == 0;
-    if (!existe && errno != ENOENT)
-        throw ErroES::do_sistema(errno);
-    if (existe) {
-        if (!S_ISREG(antigo.st_mode))
-            throw ErroES::de_numero(5);
-        // Replacing a file the player may not write would be writing it.
-        if (::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0)
-            throw ErroES::do_sistema(errno);
-    }
-    if (TravaPasta::ativa())
-        apaga_temporarios_velhos(alvo);
-
-    Temporario t;
-    if (!cria_temporario(t, alvo)) {
-        const int erro = errno;
-        if (existe && (erro == EACCES || erro == EPERM)) {
-            grava_no_lugar(alvo, dados, tamanho);
+    for (int volta = 0; volta < 100; ++volta) {
+        TravaArquivo trava(caminho);
+        trava.espera();
+        if (grava_travado(trava, dados, tamanho))
             return;
-        }
-        throw ErroES::do_sistema(erro);
     }
-    const auto escreve = [&] {
-        escreve_tudo(t.fd, dados, tamanho);
-        if (existe)
-            mantem_dono_e_modo(t.fd, antigo);
-        if (::fsync(t.fd) != 0)
-            throw ErroES::do_sistema(errno);
-    };
-    escreve();
-    if (t.nome.empty() && !da_nome(t, alvo)) {
-        // The unnamed file cannot be linked here (no /proc): a named one takes its place.
-        ::close(t.fd);
-        t.fd = -1;
-        if (!cria_nomeado(t, alvo))
-            throw ErroES::do_sistema(errno);
-        escreve();
-    }
-    if (::rename(t.nome.c_str(), alvo.c_str()) != 0)
-        throw ErroES::do_sistema(errno);
-    t.nome.clear();
-    sincroniza_pasta(alvo);
+    throw ErroES::de_numero(5);
 }

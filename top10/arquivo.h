@@ -1,6 +1,6 @@
 #pragma once
-// The score file on disk: opened without ever waiting, a lock on its folder, and a save that a
-// failure or a kill never leaves half done.
+// The score file on disk: opened without ever waiting, a lock that every game saving it takes,
+// and a save that a failure or a kill never leaves half done.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,28 +22,57 @@ struct Descritor {
 // denied", any other failure its ErroES.
 int abre_para_ler(const std::string &caminho);
 
-// Exclusive lock of the folder that holds the file (its symbolic links followed): what one
-// game loads and saves under it no other game's save can come between. Nested locks in this
-// process share the outer one. Another holder is waited for a moment; a lock held longer
-// raises "File access denied". A folder that cannot be locked (a file system without locks) is
-// used without the lock.
-class TravaPasta {
+// How long a save waits for another game's, and how often it tries again meanwhile.
+inline constexpr int espera_trava_ms = 5000;
+inline constexpr int passo_trava_ms = 10;
+
+// The turn of one game's save: an exclusive lock on the score file itself (its symbolic links
+// followed). Any game that may save the file can open it, whatever the folder lets it do, so
+// every game finds the same lock. A lock taken on a file that a rename replaced meanwhile is
+// dropped for the file now there. Before the first save there is no file to lock: that save
+// makes the file only if no other game made it meanwhile (grava_travado). On a file system
+// without locks the save goes ahead without one.
+class TravaArquivo {
 public:
-    explicit TravaPasta(const std::string &caminho);
-    ~TravaPasta();
-    TravaPasta(const TravaPasta &) = delete;
-    TravaPasta &operator=(const TravaPasta &) = delete;
-    // Whether this process holds the lock now.
-    static bool ativa();
+    explicit TravaArquivo(const std::string &caminho);
+    ~TravaArquivo();
+    TravaArquivo(const TravaArquivo &) = delete;
+    TravaArquivo &operator=(const TravaArquivo &) = delete;
+
+    // One try that never waits: true when this game may save now, false while another game
+    // holds the lock. Anything but a regular file raises "File access denied".
+    bool tenta();
+    // Tries until it may save, sleeping between tries; "File access denied" after
+    // espera_trava_ms. For callers with no event loop to go back to.
+    void espera();
+
+    // The file the lock stands for, symbolic links followed.
+    const std::string &alvo() const { return m_alvo; }
+    // The locked file; -1 when there was none to lock.
+    int fd() const { return m_fd; }
+
+private:
+    std::string m_caminho;
+    std::string m_alvo;
+    int m_fd = -1;
+    bool m_vez = false;
 };
 
-// Saves `dados` as the whole file, under the lock. Writes through a symbolic link into its
-// target. The bytes go into a temporary file beside the target (unnamed until complete where
-// the file system allows) that then replaces it, so a failed or killed save leaves the previous
-// file whole; the file keeps its mode (a new one gets 0666 less the umask). A file the player
-// may not write, or anything but a regular file, is refused with "File access denied". Where no
-// temporary file can be made in the folder, a file the player may write is written in place.
-// Temporary files that killed saves left are cleared.
+// Saves `dados` as the whole file; the caller holds `trava` (tenta() said true). The file is
+// replaced by a complete new one (written, synced, renamed, the folder synced) when the new
+// one can have everything the old one had: its owner, group and mode, no ACL or extended
+// attribute, one name, a folder we may list and sync. Otherwise, or when the disk is too full
+// for a second copy, it is written in place. A file the player may not write is refused with
+// "File access denied". A new file gets mode 0666 less the umask. Temporary files that killed
+// saves left are cleared. False, with nothing written, when there was no file at the lock and
+// another game has made one since: take the lock again and redo the save.
+bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho);
+
+// Takes the lock and saves; once more if another game made the file meanwhile. False, with
+// nothing written, while another game holds the lock. Never waits.
+bool tenta_gravar_arquivo(const std::string &caminho, const std::uint8_t *dados, std::size_t tamanho);
+
+// The same, waiting for the lock (TravaArquivo::espera).
 void grava_arquivo(const std::string &caminho, const std::uint8_t *dados, std::size_t tamanho);
 
 // Saves make their temporary file unnamed until it is complete where the file system allows;

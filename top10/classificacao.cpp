@@ -80,20 +80,36 @@ void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_n
         copia_ate_nul(r.nomes_rapido[c.pos_rapido], nome_novo);
 }
 
-void guarda_resultado(TRecordes &r, BytesRecordes &conhecido, Classificacao &c, std::int32_t pares,
-                      std::int32_t tempo, const NomeRecorde &nome_novo, const std::string &caminho)
+bool tenta_guardar_resultado(TRecordes &r, VistoNoArquivo &visto, Classificacao &c, std::int32_t pares,
+                             std::int32_t tempo, const NomeRecorde &nome_novo, const std::string &caminho)
 {
-    const TravaRecordes trava(caminho);
-    TRecordes no_disco = r;
-    le_recordes(no_disco, caminho);
-    const BytesRecordes agora = serializa(no_disco);
-    if (agora != conhecido) {
-        // Another game saved in between: its rows stay, and this result takes its place among them.
-        r = no_disco;
-        conhecido = agora;
-        c = classifica(r, pares, tempo);
+    // A second round when another game made the first file while this one was being made.
+    for (int volta = 0; volta < 100; ++volta) {
+        TravaArquivo trava(caminho);
+        if (!trava.tenta())
+            return false;
+        TRecordes no_disco = r;
+        bool legivel = true;
+        try {
+            le_recordes(no_disco, caminho);
+        } catch (const ErroES &) {
+            legivel = false;   // damaged: nothing in it to keep
+        }
+        const BytesRecordes agora = serializa(no_disco);
+        if (legivel && agora != visto.conhecido && agora != visto.tentado) {
+            // Another game saved in between: its rows stay, and this result takes its place among them.
+            r = no_disco;
+            visto.conhecido = agora;
+            c = classifica(r, pares, tempo);
+        }
+        guarda_nome(r, c, nome_novo);
+        const BytesRecordes bytes = serializa(r);
+        visto.tentado = bytes;
+        if (grava_travado(trava, bytes.data(), bytes.size())) {
+            visto.conhecido = bytes;
+            visto.tentado.reset();
+            return true;
+        }
     }
-    guarda_nome(r, c, nome_novo);
-    grava_recordes(r, caminho);
-    conhecido = serializa(r);
+    return false;
 }

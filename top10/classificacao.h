@@ -3,6 +3,7 @@
 #include "top10/recordes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 inline constexpr std::int32_t fora_do_top10 = 1000;
@@ -34,12 +35,21 @@ PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2
 // Copies up to and including the first NUL; the bytes behind it stay.
 void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_novo);
 
-// Close on a one-player result, under the folder's lock: loads the file again and, if another
-// game saved since `conhecido` (the bytes this game last loaded or saved), ranks this game's
-// result (`pares`, `tempo`) again into what is on disk now, by the same rules, and `c` takes
-// the rows it now has. Then stores the name at those rows and saves. Alone in its folder a game
-// finds the file as it left it, and its ranked tables are saved as they are. On success
-// `conhecido` holds the bytes saved. An error of the load or the save propagates.
-void guarda_resultado(TRecordes &r, BytesRecordes &conhecido, Classificacao &c, std::int32_t pares,
-                      std::int32_t tempo, const NomeRecorde &nome_novo,
-                      const std::string &caminho = arquivo_recordes);
+// What a result panel knows of the file: the bytes it last loaded or saved, and those of a save
+// of its own that failed, which may have reached the file all the same (a sync that failed
+// after an in-place write).
+struct VistoNoArquivo {
+    BytesRecordes conhecido{};
+    std::optional<BytesRecordes> tentado;
+};
+
+// Close on a one-player result, one try that never waits: false, with nothing done, while
+// another game's save holds the file's lock. Under the lock it loads the file again. If the
+// file holds neither what this panel knows nor its own failed save, another game saved
+// meanwhile: this game's result (`pares`, `tempo`) is ranked again into what is on disk now, by
+// the same rules, and `c` takes the rows it now has. A file that cannot be read is replaced by
+// this panel's tables, as a game alone would save them. Then it stores the name at those rows
+// and saves. On success `visto` holds the bytes saved. An error of the save propagates.
+bool tenta_guardar_resultado(TRecordes &r, VistoNoArquivo &visto, Classificacao &c, std::int32_t pares,
+                             std::int32_t tempo, const NomeRecorde &nome_novo,
+                             const std::string &caminho = arquivo_recordes);

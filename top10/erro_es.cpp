@@ -28,14 +28,14 @@ ErroES ErroES::de_numero(int numero)
 
 ErroES ErroES::do_sistema(int erro)
 {
-    int numero = erro;
     switch (erro) {
-    case ENOENT: numero = 2; break;
-    case ENAMETOOLONG: case EINVAL: case ENOTDIR: numero = 3; break;
-    case EMFILE: case ENFILE: numero = 4; break;
-    case EACCES: case EPERM: case EROFS: case ETXTBSY: numero = 5; break;
-    case ENOSPC: case EDQUOT: case EFBIG: numero = 101; break;
-    default: break;
+    case ENOENT: return de_numero(2);
+    case ENAMETOOLONG: case EINVAL: case ENOTDIR: return de_numero(3);
+    case EMFILE: case ENFILE: return de_numero(4);
+    case EACCES: case EPERM: case EROFS: case ETXTBSY: return de_numero(5);
+    case ENOSPC: case EDQUOT: case EFBIG: return de_numero(101);
+    // Any other error keeps its own number, even one that is also one of ours (EIO is 5):
+    // its text must not pass for another cause.
+    default: return ErroES(erro, "I/O error " + std::to_string(erro));
     }
-    return de_numero(numero);
 }

@@ -119,6 +119,12 @@ void grava_recordes(const TRecordes &r, const std::string &caminho)
     grava_arquivo(caminho, bytes.data(), bytes.size());
 }
 
+bool tenta_gravar_recordes(const TRecordes &r, const std::string &caminho)
+{
+    const BytesRecordes bytes = serializa(r);
+    return tenta_gravar_arquivo(caminho, bytes.data(), bytes.size());
+}
+
 void zera_recordes(TRecordes &r, const std::string &caminho)
 {
     preenche_padrao(r);

@@ -38,14 +38,11 @@ void preenche_padrao(TRecordes &r);
 // anything but a regular file (a folder, a FIFO, a device) raises "File access denied".
 void le_recordes(TRecordes &r, const std::string &caminho = arquivo_recordes);
 
-// The lock of the folder that holds the score file (arquivo.h), taken by every save: games
-// saving in one folder take turns.
-class TravaRecordes : public TravaPasta {
-public:
-    explicit TravaRecordes(const std::string &caminho = arquivo_recordes) : TravaPasta(caminho) {}
-};
-
-// Saves the record as the whole file, safely (grava_arquivo), under the lock.
+// Saves the record as the whole file, safely (grava_arquivo), under the file's lock; waits for
+// another game's save to end.
 void grava_recordes(const TRecordes &r, const std::string &caminho = arquivo_recordes);
+
+// The same without waiting: false, with nothing saved, while another game's save holds the lock.
+bool tenta_gravar_recordes(const TRecordes &r, const std::string &caminho = arquivo_recordes);
 
 void zera_recordes(TRecordes &r, const std::string &caminho = arquivo_recordes);

@@ -66,6 +66,8 @@ TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
     setFixedSize(cliente_inicial);
     move(20, 114);
     ajusta_filhos();
+    m_vez.setInterval(passo_trava_ms);
+    connect(&m_vez, &QTimer::timeout, this, [this] { tenta_gravacoes(); });
 }
 
 void TfrmTop10::cria_tabelas()
@@ -156,7 +158,12 @@ void TfrmTop10::mostra_recordes()
     liga_rotulos();
     // A failed load ends here, before any label changes.
     le_recordes(recordes);
-    m_conhecido = serializa(recordes);
+    m_visto = {serializa(recordes), std::nullopt};
+    preenche_rotulos();
+}
+
+void TfrmTop10::preenche_rotulos()
+{
     for (std::size_t r = 1; r <= 10; ++r) {
         rotulos[r]->define_texto(texto(texto_nome(recordes.nomes_rapido[r])));
         rotulos[10 + r]->define_texto(texto(texto_tempo(recordes.tempo_rapido[r])));
@@ -172,15 +179,20 @@ void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
 {
     m_posicoes = Classificacao{};
     le_recordes(recordes);   // an error goes up to the end-of-game handler
-    m_conhecido = serializa(recordes);
-    m_pares = pares;
-    m_tempo = tempo;
+    // A Close of the last result still waiting its turn is dropped, as a result closed
+    // unsaved is: the tables it ranked into have just been replaced.
+    std::erase(m_fila, Gravacao::fechar);
+    m_visto = {serializa(recordes), std::nullopt};
+    m_ranqueou = false;
     plmessage->show();
     define_tamanho_externo({largura_resultado, 300});
     if (!estado.modo_arcade) {
         aplica_painel(painel_dois_jogadores(estado.pontos1, estado.pontos2));
         return;
     }
+    m_ranqueou = true;
+    m_pares = pares;
+    m_tempo = tempo;
     m_posicoes = classifica(recordes, pares, tempo);
     aplica_painel(painel_um_jogador(m_posicoes));
 }
@@ -204,8 +216,7 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
 
 void TfrmTop10::zera_recordes()
 {
-    ::zera_recordes(recordes);
-    m_conhecido = serializa(recordes);
+    pede(Gravacao::zerar);
 }
 
 void TfrmTop10::pega_nome()
@@ -227,16 +238,84 @@ void TfrmTop10::Image1Click()
 void TfrmTop10::btncloseClick()
 {
     pega_nome();
-    if (!estado.modo_arcade) {
+    // A panel that ranked nothing (a two-player game's, shown again after a switch to one
+    // player) has nothing to save: its tables were loaded for no result.
+    if (!estado.modo_arcade || !m_ranqueou) {
         close();
         return;
     }
-    // Stores the name and saves, taking in what another game saved meanwhile. A failed save
-    // leaves the window on the result panel, so Close can be tried again.
-    guarda_resultado(recordes, m_conhecido, m_posicoes, m_pares, m_tempo, nome_novo);
+    // Pressed again while it waits: the name just taken goes with that save.
+    if (std::find(m_fila.begin(), m_fila.end(), Gravacao::fechar) == m_fila.end())
+        pede(Gravacao::fechar);
+}
+
+// Stores the name and saves, taking in what another game saved meanwhile, then shows the
+// tables. False while another game's save holds the lock. A failed save leaves the window on
+// the result panel, so Close can be tried again.
+bool TfrmTop10::fecha_agora()
+{
+    if (!tenta_guardar_resultado(recordes, m_visto, m_posicoes, m_pares, m_tempo, nome_novo))
+        return false;
     plmessage->hide();
     define_tamanho_externo(externo_tabelas);
-    mostra_recordes();
+    const TRecordes salvas = recordes;
+    try {
+        mostra_recordes();
+    } catch (const ErroES &) {
+        // A file the player may write but not read: the tables just saved are what it holds.
+        recordes = salvas;
+        liga_rotulos();
+        preenche_rotulos();
+    }
+    return true;
+}
+
+bool TfrmTop10::zera_agora()
+{
+    ::preenche_padrao(recordes);
+    if (!tenta_gravar_recordes(recordes))
+        return false;
+    m_visto = {serializa(recordes), std::nullopt};
+    return true;
+}
+
+void TfrmTop10::pede(Gravacao g)
+{
+    m_fila.push_back(g);
+    if (m_fila.size() == 1)
+        m_desde.start();
+    tenta_gravacoes();
+}
+
+void TfrmTop10::tenta_gravacoes()
+{
+    // A message box below runs a nested loop, where the timer fires again.
+    if (m_tentando)
+        return;
+    m_tentando = true;
+    while (!m_fila.empty()) {
+        std::string erro;
+        bool feita = false;
+        try {
+            feita = m_fila.front() == Gravacao::fechar ? fecha_agora() : zera_agora();
+        } catch (const std::exception &e) {
+            erro = e.what();
+        }
+        if (!feita && erro.empty()) {
+            if (m_desde.elapsed() < espera_trava_ms)
+                break;   // another game is saving: again at the next tick
+            erro = ErroES::de_numero(5).what();
+        }
+        m_fila.pop_front();
+        m_desde.start();
+        if (!erro.empty())
+            mostra_erro(erro.c_str());
+    }
+    m_tentando = false;
+    if (m_fila.empty())
+        m_vez.stop();
+    else if (!m_vez.isActive())
+        m_vez.start();
 }
 
 // The layouts give outer sizes, frame included. The frame is only known once a window

@@ -6,9 +6,12 @@
 #include "top10/recordes.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QSize>
+#include <QTimer>
 #include <array>
 #include <cstdint>
+#include <deque>
 
 class Figura;
 class Painel;
@@ -33,7 +36,8 @@ public:
     // Loads the file, ranks a one-player game and prepares the result panel. A score-file
     // error propagates: the caller's handler reports it.
     void insere_recorde(std::int32_t pares, std::int32_t tempo);
-    // Maintenance reset of both tables, saved at once; the labels are not refreshed.
+    // Maintenance reset of both tables, saved at once (or as soon as another game's save
+    // ends); the labels are not refreshed.
     void zera_recordes();
     // Reloads the file and fills the 60 labels.
     void mostra_recordes();
@@ -50,7 +54,7 @@ public:
     Classificacao posicoes() const { return m_posicoes; }
     const NomeRecorde &nome_digitado() const { return nome_novo; }
     // Whether a save is waiting for another game's to end.
-    bool gravando() const { return false; }
+    bool gravando() const { return !m_fila.empty(); }
 
     Figura *Image1 = nullptr;
     std::array<Rotulo *, 60> Label{};   // Label[n - 1] is LabelN
@@ -75,14 +79,30 @@ private:
     void define_tamanho_externo(QSize externo);
     void aplica_tamanho_externo();
     void ajusta_filhos();
+    // The 60 labels from recordes, through rotulos.
+    void preenche_rotulos();
+
+    // Saves wait for another game's without holding up the window: each is tried at once and,
+    // while the file's lock is taken, again from the event loop, in the order asked.
+    enum class Gravacao { fechar, zerar };
+    void pede(Gravacao g);
+    void tenta_gravacoes();
+    bool fecha_agora();
+    bool zera_agora();
 
     const EstadoJogo &estado;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
     Classificacao m_posicoes;
+    // Whether the panel holds a one-player result that was ranked: a two-player panel saves
+    // nothing, whatever the mode when its Close is pressed.
+    bool m_ranqueou = false;
     // The last ranked game, ranked again at Close if another game saved meanwhile.
     std::int32_t m_pares = 0, m_tempo = 0;
-    // The file's bytes as this window last loaded or saved them.
-    BytesRecordes m_conhecido{};
+    VistoNoArquivo m_visto;
+    std::deque<Gravacao> m_fila;
+    QTimer m_vez;
+    QElapsedTimer m_desde;   // since the first save of the queue was first tried
+    bool m_tentando = false;
     NomeRecorde nome_novo{};
     QSize m_externo;      // invalid until a layout asks for an outer size
     QSize m_margens;      // frame size around the client area, once a window manager has told it
