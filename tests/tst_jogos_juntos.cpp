@@ -162,6 +162,7 @@ private slots:
     void dono_grupo_e_acl_ficam();
     void tres_jogos_tem_vez_data();
     void tres_jogos_tem_vez();
+    void primeiro_arquivo_de_dois_jogos();
 };
 
 void tst_jogos_juntos::init()
@@ -401,6 +402,35 @@ void tst_jogos_juntos::tres_jogos_tem_vez()
         QCOMPARE(ate_o_fim(j), QStringList{"tabelas"});
     QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {jogos[0], jogos[1], jogos[2]})));
     ::chmod(QFile::encodeName(pasta()).constData(), 0777);
+    QCOMPARE(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"top10.dat"});
+}
+
+// No score file yet: two games press Close at the same moment, each with its slowed-down save
+// (strace). There is no file to lock, so each makes its file beside it and gives it the name
+// only if the other has not: the one that comes second ranks its result into the first's.
+void tst_jogos_juntos::primeiro_arquivo_de_dois_jogos()
+{
+    QVERIFY(QFile::remove(arquivo()));
+    QStringList devagar;
+    if (!QStandardPaths::findExecutable("strace").isEmpty())
+        devagar = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,fdatasync,syncfs",
+                   "-e", "inject=fsync,fdatasync,syncfs:delay_enter=200000"};
+    const Resultado jogos[] = {{30, 500, "Ana"}, {60, 250, "Rui"}};
+    QProcess p[2];
+    for (int i = 0; i < 2; ++i)
+        comeca(p[i], {QString::number(jogos[i].pares), QString::number(jogos[i].tempo), jogos[i].nome, "--espera"},
+               {}, devagar);
+    for (QProcess &j : p)
+        QCOMPARE(linha(j), QStringLiteral("pronto"));
+    for (QProcess &j : p) {
+        j.write("\n");
+        j.closeWriteChannel();
+    }
+    for (QProcess &j : p)
+        QCOMPARE(ate_o_fim(j), QStringList{"tabelas"});
+    TRecordes padrao;
+    preenche_padrao(padrao);
+    QCOMPARE(le(arquivo()), como_bytes(depois_de(padrao, {jogos[0], jogos[1]})));
     QCOMPARE(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"top10.dat"});
 }
 

@@ -136,6 +136,7 @@ private slots:
     void outro_jogo_gravou_antes_do_fechar();
     void fechar_espera_a_vez_de_outro_jogo();
     void fechar_espera_sem_parar_a_janela();
+    void zerar_espera_a_vez_de_outro_jogo();
 };
 
 void tst_top10::initTestCase()
@@ -816,6 +817,27 @@ void tst_top10::fechar_espera_sem_parar_a_janela()
     QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
     QCOMPARE(rotulo(5), QStringLiteral(" Rita"));
     janela->plplacar->removeEventFilter(&pinturas);
+}
+
+// The maintenance reset waits for another game's save the same way, and saves once it ends.
+void tst_top10::zerar_espera_a_vez_de_outro_jogo()
+{
+    escreve_recordes(tabelas_escalonadas());
+    const Bytes antes = le_arquivo("top10.dat");
+    QProcess outro;
+    outro.start("flock", {"--exclusive", "top10.dat", "sh", "-c", "echo pronto; read fim"});
+    QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
+    janela->zera_recordes();
+    QVERIFY(janela->gravando());
+    QCOMPARE(le_arquivo("top10.dat"), antes);
+    outro.closeWriteChannel();
+    QVERIFY(outro.waitForFinished(10000));
+    QTRY_VERIFY(!janela->gravando());
+    QVERIFY(mensagens.isEmpty());
+    TRecordes zeradas;   // entries 0 as in memory: nothing was loaded
+    preenche_padrao(zeradas);
+    const BytesRecordes b = serializa(zeradas);
+    QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
 }
 
 QTEST_MAIN(tst_top10)

@@ -63,13 +63,16 @@ int abre_sem_esperar(const std::string &caminho, int modo)
     return d.solta();
 }
 
-// The file opened for its lock: reading or, for a player who may only write it, writing.
-// -1 when there is no file.
+// The file opened for its lock: for writing where the player may (NFS grants an exclusive
+// lock only then), else for reading. -1 when there is no file.
 int abre_para_travar(const std::string &alvo)
 {
-    int fd = abre_sem_esperar(alvo, O_RDONLY);
-    if (fd < 0 && errno == EACCES)
-        fd = abre_sem_esperar(alvo, O_WRONLY);
+    int fd = -1;
+    for (const int modo : {O_RDWR, O_WRONLY, O_RDONLY}) {
+        fd = abre_sem_esperar(alvo, modo);
+        if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY))
+            break;
+    }
     if (fd < 0 && errno != ENOENT)
         throw erro_de_abertura(alvo, errno);
     return fd;

@@ -181,7 +181,11 @@ void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
     le_recordes(recordes);   // an error goes up to the end-of-game handler
     // A Close of the last result still waiting its turn is dropped, as a result closed
     // unsaved is: the tables it ranked into have just been replaced.
-    std::erase(m_fila, Gravacao::fechar);
+    if (std::erase(m_fila, Gravacao::fechar) > 0) {
+        m_desde.start();
+        if (m_fila.empty())
+            m_vez.stop();
+    }
     m_visto = {serializa(recordes), std::nullopt};
     m_ranqueou = false;
     plmessage->show();
