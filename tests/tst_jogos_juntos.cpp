@@ -115,6 +115,9 @@ class tst_jogos_juntos : public QObject {
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert("HOME", casa->path());
         amb.remove("XDG_RUNTIME_DIR");
+        // LeakSanitizer cannot work in a process that strace traces.
+        if (!antes.isEmpty() && amb.contains("ASAN_OPTIONS"))
+            amb.insert("ASAN_OPTIONS", amb.value("ASAN_OPTIONS") + ":detect_leaks=0");
         p.setProcessEnvironment(amb);
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(comando.takeFirst(), comando);
@@ -278,9 +281,11 @@ void tst_jogos_juntos::arquivo_danificado_no_fechar()
         return;
     }
     QCOMPARE(disse, QStringList{"tabelas"});
-    QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Ivo"}})));
-    if (dano == "ilegivel")
+    if (dano == "ilegivel") {
         QCOMPARE(estado_de(arquivo()).st_mode & 07777, mode_t(0200));
+        QCOMPARE(::chmod(nome_arquivo().constData(), 0600), 0);   // for this test to read it
+    }
+    QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Ivo"}})));
 }
 
 // The file has a second name, so it is written in place; its sync fails (EIO, injected). The
