@@ -45,7 +45,9 @@ int main(int argc, char **argv)
         else
             return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a display platform is asked for (a screenshot under Xvfb).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen platform's notes would bury what the game says.
     qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext &, const QString &texto) {
         if (tipo == QtCriticalMsg || tipo == QtFatalMsg)

@@ -115,6 +115,7 @@ class tst_jogos_juntos : public QObject {
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert("HOME", casa->path());
         amb.remove("XDG_RUNTIME_DIR");
+        amb.insert("QT_QPA_PLATFORM", "offscreen");
         // LeakSanitizer cannot work in a process that strace traces.
         if (!antes.isEmpty() && amb.contains("ASAN_OPTIONS"))
             amb.insert("ASAN_OPTIONS", amb.value("ASAN_OPTIONS") + ":detect_leaks=0");
