@@ -1,8 +1,9 @@
 // Saving the scores: top10.dat always holds a whole record whatever moment the game is killed
-// at, and no temporary file is left behind; a save writes through symbolic links, keeps the
-// file's mode, refuses a file the player may not write, writes in place where no temporary
-// file can be made, and waits its turn behind another game's save. A score file that is not
-// a regular file is refused at once, never waited on.
+// at, and no temporary file is left behind, whoever owns it; a save writes through symbolic
+// links, keeps the file's mode, owner, ACL, attributes and other names, refuses a file the
+// player may not write, writes in place where a new file could not keep those or find room,
+// and waits its turn behind another game's save. A score file that is not a regular file is
+// refused at once, never waited on.
 #include "acl_de_teste.h"
 #include "como_jogador.h"
 #include "top10/recordes.h"
