@@ -56,7 +56,7 @@ QString texto(const std::string &utf8)
 TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
     : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint)
-    , estado(e)
+    , m_estado(e)
 {
     setWindowTitle(QStringLiteral("Top 10"));
     acessivel_top10::instala();
@@ -190,8 +190,8 @@ void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
     m_ranqueou = false;
     plmessage->show();
     define_tamanho_externo({largura_resultado, 300});
-    if (!estado.modo_arcade) {
-        aplica_painel(painel_dois_jogadores(estado.pontos1, estado.pontos2));
+    if (!m_estado.modo_arcade) {
+        aplica_painel(painel_dois_jogadores(m_estado.pontos1, m_estado.pontos2));
         return;
     }
     m_ranqueou = true;
@@ -244,7 +244,7 @@ void TfrmTop10::btncloseClick()
     pega_nome();
     // A panel that ranked nothing (a two-player game's, shown again after a switch to one
     // player) has nothing to save: its tables were loaded for no result.
-    if (!estado.modo_arcade || !m_ranqueou) {
+    if (!m_estado.modo_arcade || !m_ranqueou) {
         close();
         return;
     }

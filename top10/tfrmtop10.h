@@ -90,7 +90,7 @@ private:
     bool fecha_agora();
     bool zera_agora();
 
-    const EstadoJogo &estado;
+    const EstadoJogo &m_estado;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
     Classificacao m_posicoes;
     // Whether the panel holds a one-player result that was ranked: a two-player panel saves
