@@ -4,6 +4,7 @@
 // player may not write, writes in place where a new file could not keep those or find room,
 // and waits its turn behind another game's save. A score file that is not a regular file is
 // refused at once, never waited on.
+#include "bytes_de_arquivo.h"
 #include "acl_de_teste.h"
 #include "como_jogador.h"
 #include "top10/recordes.h"
@@ -48,19 +49,6 @@ TRecordes registro(int semente)
         r.pares_pares[i] = 10 * i + semente;
     }
     return r;
-}
-
-QByteArray le(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-void escreve(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 // Everything in a folder, hidden entries included.

@@ -2,6 +2,7 @@
 // users: a two-player panel never enters the tables, a damaged file never blocks Close, a save
 // that failed after writing is not counted twice on retry, a save keeps the file's owner,
 // group and ACL, and saves take turns in a folder the players may not list.
+#include "bytes_de_arquivo.h"
 #include "acl_de_teste.h"
 #include "como_jogador.h"
 #include "plataforma/caixas.h"
@@ -36,19 +37,6 @@ constexpr gid_t grupo_jogos = 60900;
 const Jogador alice{60901, 60901, {grupo_jogos}};
 const Jogador bob{60902, 60902, {grupo_jogos}};
 const Jogador ninguem{usuario_comum, grupo_comum, {}};
-
-QByteArray le(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-void escreve(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray como_bytes(const TRecordes &r)
 {
