@@ -1,14 +1,18 @@
 // Measures how far apart card pictures look, under normal vision and the three
 // dichromacies: the mean, over every pixel of the 80x70 face, of the CIE76
 // difference (Lab, D65) between two pictures. Checks that the Colors faces of
-// one shape stay apart and that the card back stands out from the faces.
+// one shape stay apart, that each Colors shape stands off the gold disc by colour
+// (tools/forma_no_disco.h) and that the card back stands out from the faces.
 // Usage: mede_cores ASSETS_DIR [--verifica] [--todos] [--folha OUT.png [SCALE]]
 //   --verifica  exit 1 when a target is missed
-//   --todos     print every measured pair, not only the worst ones
+//   --todos     print every measured pair and shape, not only the worst ones
 //   --folha     write the Colors faces as each vision sees them, one block per vision
 #include "plataforma/desenho_svg.h"
 #include "tools/cor_lab.h"
+#include "tools/forma_no_disco.h"
+#include "tools/visoes.h"
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -23,26 +27,8 @@
 
 namespace {
 
-using Mat3 = std::array<std::array<double, 3>, 3>;
-
-struct Visao {
-    const char *nome;
-    Mat3 m; // applied to linear RGB
-};
-
-// Machado, Oliveira and Fernandes (2009), dichromacy at severity 1.0.
-const std::array<Visao, 4> visoes{{
-    {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
-    {"protanopia", {{{0.152286, 1.052583, -0.204868},
-                     {0.114503, 0.786281, 0.099216},
-                     {-0.003882, -0.048116, 1.051998}}}},
-    {"deuteranopia", {{{0.367322, 0.860646, -0.227968},
-                       {0.280085, 0.672501, 0.047413},
-                       {-0.011820, 0.042940, 0.968881}}}},
-    {"tritanopia", {{{1.255528, -0.076749, -0.178779},
-                     {-0.078411, 0.930809, 0.147602},
-                     {0.004733, 0.691367, 0.303900}}}},
-}};
+using visoes::todas;
+using Rgb = visoes::Rgb;
 
 constexpr int largura = 80, altura = 70;
 // The board the cards lie on; the faces' transparent corners show it.
@@ -50,25 +36,9 @@ const QColor cor_mesa(255, 255, 204);
 const char *const cores[9] = {"blue", "white", "orange", "green", "black",
                               "yellow", "red", "magenta", "grey"};
 const char *const formas[3] = {"circle", "square", "triangle"};
-constexpr double alvo_cores = 5.0, alvo_verso = 30.0;
+constexpr double alvo_cores = 5.0, alvo_verso = 30.0, alvo_forma = 20.0;
 
 using cor_lab::Lab;
-using Rgb = std::array<double, 3>;
-
-double linear(int c8)
-{
-    return cor_lab::linear(c8 / 255.0);
-}
-
-// Linear RGB as seen through `m`, kept inside the display's gamut.
-Rgb simula(const Mat3 &m, const Rgb &c)
-{
-    Rgb s{};
-    for (int i = 0; i < 3; ++i)
-        s[size_t(i)] = std::clamp(m[size_t(i)][0] * c[0] + m[size_t(i)][1] * c[1]
-                                      + m[size_t(i)][2] * c[2], 0.0, 1.0);
-    return s;
-}
 
 // A picture drawn the game's way, laid on the board, its left 80x70 kept (the
 // back is 81 wide; cards and faces share their top-left corner on the board).
@@ -96,14 +66,11 @@ struct Medida {
 Medida mede(const QImage &img)
 {
     Medida m;
-    for (size_t v = 0; v < visoes.size(); ++v) {
+    for (size_t v = 0; v < todas.size(); ++v) {
         m.lab[v].reserve(size_t(img.width() * img.height()));
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
-                const QRgb px = img.pixel(x, y);
-                const Rgb c{linear(qRed(px)), linear(qGreen(px)), linear(qBlue(px))};
-                const Rgb s = simula(visoes[v].m, c);
-                m.lab[v].push_back(cor_lab::de_linear(s[0], s[1], s[2]));
+                m.lab[v].push_back(visoes::lab(img.pixel(x, y), v));
             }
     }
     return m;
@@ -138,18 +105,16 @@ bool escreve_folha(const QString &pasta, const QString &saida, double escala)
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(int(12 * escala));
     p.setFont(f);
-    for (size_t v = 0; v < visoes.size(); ++v) {
+    for (size_t v = 0; v < todas.size(); ++v) {
         const int ox = vao + int(v % 2) * (bw + vao), oy = vao + int(v / 2) * (bh + vao);
         p.setPen(Qt::white);
-        p.drawText(QRect(ox + vao, oy, bw, titulo), Qt::AlignVCenter, visoes[v].nome);
+        p.drawText(QRect(ox + vao, oy, bw, titulo), Qt::AlignVCenter, todas[v].nome);
         for (int i = 0; i < 27; ++i) {
             QImage s = faces[size_t(i)];
             for (int y = 0; y < s.height(); ++y) {
                 auto *linha = reinterpret_cast<QRgb *>(s.scanLine(y));
                 for (int x = 0; x < s.width(); ++x) {
-                    const Rgb c = simula(visoes[v].m, {linear(qRed(linha[x])),
-                                                       linear(qGreen(linha[x])),
-                                                       linear(qBlue(linha[x]))});
+                    const Rgb c = visoes::simula(todas[v].m, visoes::linear(linha[x]));
                     linha[x] = qRgb(cor_lab::srgb8(c[0]), cor_lab::srgb8(c[1]), cor_lab::srgb8(c[2]));
                 }
             }
@@ -158,6 +123,61 @@ bool escreve_folha(const QString &pasta, const QString &saida, double escala)
     }
     p.end();
     return folha.save(saida);
+}
+
+// Each Colors shape against the gold disc, by colour alone: the worst of a colour's
+// three shapes per vision, and the shape's own colour on the bare disc beside it.
+bool mede_formas(const QString &pasta, bool todos)
+{
+    std::printf("Colors: shape against the disc, mean CIE76 at 1x (target >= %.1f): the weaker of\n"
+                "  shape/plate and plate/disc, worst of the three shapes; [the colour on the bare disc]\n"
+                "  %-8s", alvo_forma, "");
+    for (const auto &v : todas)
+        std::printf(" %-15s", v.nome);
+    std::printf("\n");
+    bool ok = true;
+    for (int c = 0; c < 9; ++c) {
+        std::array<double, 4> pior, nua;
+        pior.fill(1e9);
+        nua.fill(1e9);
+        bool medidas = true;
+        for (int forma = 0; forma < 3; ++forma) {
+            const int n = 55 + c * 3 + forma;
+            QFile arq(face(pasta, n));
+            const auto m = arq.open(QIODevice::ReadOnly)
+                               ? mede_forma_no_disco(arq.readAll(), cor_mesa)
+                               : std::nullopt;
+            if (!m) {
+                std::printf("  f%d: no shape marked (id figura, forma) or cannot read it\n", n);
+                medidas = false;
+                continue;
+            }
+            if (todos) {
+                std::printf("  f%-3d %-8s %-8s", n, cores[c], formas[forma]);
+                for (size_t v = 0; v < todas.size(); ++v)
+                    std::printf(" %5.1f/%5.1f/%5.1f", m->forma_fundo[v],
+                                m->tem_placa ? m->placa_disco[v] : 0.0, m->forma_disco[v]);
+                std::printf("   (shape/ground, plate/disc, colour/bare disc)\n");
+            }
+            for (size_t v = 0; v < todas.size(); ++v) {
+                pior[v] = std::min(pior[v], m->contra_disco(v));
+                nua[v] = std::min(nua[v], m->forma_disco[v]);
+            }
+        }
+        if (!medidas) {
+            ok = false;
+            continue;
+        }
+        std::printf("  %-8s", cores[c]);
+        bool abaixo = false;
+        for (size_t v = 0; v < todas.size(); ++v) {
+            std::printf(" %5.1f [%5.1f]  ", pior[v], nua[v]);
+            abaixo = abaixo || pior[v] < alvo_forma;
+        }
+        std::printf("%s\n", abaixo ? "(below target)" : "");
+        ok = ok && !abaixo;
+    }
+    return ok;
 }
 
 } // namespace
@@ -201,7 +221,7 @@ int main(int argc, char **argv)
     bool ok = true;
 
     std::printf("Colors: same shape, mean CIE76 over 80x70 (target >= %.1f)\n", alvo_cores);
-    for (size_t v = 0; v < visoes.size(); ++v) {
+    for (size_t v = 0; v < todas.size(); ++v) {
         double pior = 1e9;
         int pa = 0, pb = 0;
         for (int forma = 0; forma < 3; ++forma)
@@ -210,7 +230,7 @@ int main(int argc, char **argv)
                     const double d = diferenca(cores_med[size_t(a * 3 + forma)],
                                                cores_med[size_t(b * 3 + forma)], v);
                     if (todos)
-                        std::printf("  %-12s %-8s %-15s %6.2f\n", visoes[v].nome, formas[forma],
+                        std::printf("  %-12s %-8s %-15s %6.2f\n", todas[v].nome, formas[forma],
                                     qPrintable(QStringLiteral("%1/%2").arg(cores[a], cores[b])), d);
                     if (d < pior) {
                         pior = d;
@@ -219,10 +239,12 @@ int main(int argc, char **argv)
                     }
                 }
         ok = ok && pior >= alvo_cores;
-        std::printf("  worst %-12s %5.2f  f%d %s/%s %s%s\n", visoes[v].nome, pior, 55 + pa,
+        std::printf("  worst %-12s %5.2f  f%d %s/%s %s%s\n", todas[v].nome, pior, 55 + pa,
                     cores[pa / 3], cores[pb / 3], formas[pa % 3],
                     pior >= alvo_cores ? "" : "  (below target)");
     }
+
+    ok = mede_formas(pasta, todos) && ok;
 
     const Medida verso = mede(renderiza(pasta + QStringLiteral("/verso.svg")));
     std::printf("Back against each face, normal vision (target >= %.1f for Default)\n", alvo_verso);
