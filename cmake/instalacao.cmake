@@ -25,15 +25,20 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/${TWINFOLD_ID}.desktop.in
 configure_file(${CMAKE_SOURCE_DIR}/dist/twinfold-desktop.in
                ${CMAKE_BINARY_DIR}/dist/twinfold-desktop @ONLY)
 
-# PNG icons from the same SVG as the scalable one.
+# PNG icons from the same SVG as the scalable one; the small sizes from their own drawings,
+# made on those pixels.
 qt_add_executable(rasteriza ${CMAKE_SOURCE_DIR}/tools/rasteriza.cpp)
 target_link_libraries(rasteriza PRIVATE Qt6::Gui Qt6::Svg)
 set(TWINFOLD_ICONES)
-foreach(lado 48 64 128 256)
+foreach(lado 16 24 32 48 64 128 256)
   set(png ${CMAKE_BINARY_DIR}/dist/icone-${lado}.png)
+  set(svg ${CMAKE_SOURCE_DIR}/assets/icone/icone${lado}.svg)
+  if(NOT EXISTS ${svg})
+    set(svg ${CMAKE_SOURCE_DIR}/assets/icone.svg)
+  endif()
   add_custom_command(OUTPUT ${png}
-    COMMAND rasteriza ${CMAKE_SOURCE_DIR}/assets/icone.svg ${png} ${lado}
-    DEPENDS rasteriza ${CMAKE_SOURCE_DIR}/assets/icone.svg
+    COMMAND rasteriza ${svg} ${png} ${lado}
+    DEPENDS rasteriza ${svg}
     VERBATIM)
   list(APPEND TWINFOLD_ICONES ${png})
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lado}x${lado}/apps

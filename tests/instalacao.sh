@@ -36,7 +36,7 @@ verifica_arvore() {   # PREFIX
     [ -f "$p/share/applications/$id.desktop" ] || falha "desktop entry missing"
     [ -f "$p/share/metainfo/$id.metainfo.xml" ] || falha "metainfo missing"
     [ -f "$p/share/icons/hicolor/scalable/apps/$id.svg" ] || falha "scalable icon missing"
-    for lado in 48 64 128 256; do
+    for lado in 16 24 32 48 64 128 256; do
         local png="$p/share/icons/hicolor/${lado}x${lado}/apps/$id.png"
         [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${lado}x${lado}" ] || falha "icon $lado wrong or missing"
     done

@@ -4,6 +4,7 @@
 #include "plataforma/imagens.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTest>
@@ -162,7 +163,8 @@ private slots:
             {"btnnovo", {}}, {"btnarcade", {}}, {"btnversus", {}}, {"btntema", {}},
             {"btntop10", {}}, {"btnhelp", {}}, {"btnsair", {}}, {"lblpares", {}},
             {"lbltempo", {}}, {"jog1", {}}, {"jog2", {}}, {"vez1", {}}, {"vez2", {}},
-            {"verso", {}}, {"logo", {202, 74}}, {"icone", {16, 16}}, {"icone", {64, 64}},
+            {"verso", {}}, {"logo", {202, 74}}, {"icone", {16, 16}}, {"icone", {32, 32}},
+            {"icone", {64, 64}},
             {"top10fundo", {755, 349}}, {"f01", {}}, {"f54", {}}, {"f109", {}}, {"f162", {}},
         };
         for (const auto &c : casos)
@@ -182,8 +184,13 @@ private slots:
         const QSize logico = tamanho.isEmpty() ? imagens::tamanho_natural(nome) : tamanho;
         const QImage pre = imagens::figura(nome, tamanho, dpr).toImage()
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QSvgRenderer svg(QStringLiteral(":/%1.svg").arg(nome));
-        const QImage agora = desenha_svg(svg, logico * dpr);
+        // The icon's smallest sizes are drawn by hand on their own pixels.
+        const QSize pixels = logico * dpr;
+        const QString a_mao = QStringLiteral(PASTA_ASSETS "/%1/%1%2.svg").arg(nome).arg(pixels.width());
+        const bool desenhada = pixels.width() == pixels.height() && QFile::exists(a_mao);
+        QCOMPARE(desenhada, nome == QLatin1String("icone") && pixels.width() <= 32);
+        QSvgRenderer svg(desenhada ? a_mao : QStringLiteral(":/%1.svg").arg(nome));
+        const QImage agora = desenha_svg(svg, pixels);
         QCOMPARE(pre.size(), agora.size());
         // Same drawing code, same fonts: nothing beyond rounding may differ.
         int pior = 0;

@@ -7,6 +7,9 @@
 //                a label's text drawn as a label draws it, in black on transparent
 //                at the label's own size, written as <texto_pronto::nome>@1/@2.argb
 // and OUTDIR/tamanhos.txt lists "<name> <width> <height>" (own sizes) of all of them.
+// A picture may come drawn by hand for a few square pixel sizes, as DIR/<name>/<name><N>.svg
+// of N x N pixels beside DIR/<name>.svg (the icon's smallest sizes): a size that lands on one
+// of those, at either ratio, is drawn from it instead of from the large drawing.
 // An .argb file is "TFPR", width and height (32-bit little endian), then the
 // premultiplied ARGB32 pixels row by row, each a 32-bit little-endian word:
 // no image decoder is needed to read it, and the resource compiler compresses it.
@@ -67,6 +70,17 @@ bool grava_texto(const QString &item, const QDir &saida)
     return true;
 }
 
+// The hand-drawn SVG of `svg` for exactly `pixels`, or none.
+QString desenho_a_mao(const QString &svg, QSize pixels)
+{
+    if (pixels.width() != pixels.height())
+        return {};
+    const QFileInfo f(svg);
+    const QString a_mao = f.dir().filePath(
+        QStringLiteral("%1/%1%2.svg").arg(f.completeBaseName()).arg(pixels.width()));
+    return QFileInfo::exists(a_mao) ? a_mao : QString();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,7 +124,15 @@ int main(int argc, char **argv)
         }
         for (int d : {1, 2}) {
             const QString arq = saida.filePath(QStringLiteral("%1%2@%3.argb").arg(nome, sufixo).arg(d));
-            if (logico.isEmpty() || !grava(desenha_svg(svg, logico * d), arq)) {
+            const QString a_mao = desenho_a_mao(m.captured(1), logico * d);
+            QSvgRenderer pequeno(a_mao);
+            if (!a_mao.isEmpty() && (!pequeno.isValid() || pequeno.defaultSize() != logico * d)) {
+                std::fprintf(stderr, "pre_renderiza: %s is not a %dx%d drawing\n", qPrintable(a_mao),
+                             logico.width() * d, logico.height() * d);
+                return 1;
+            }
+            QSvgRenderer &fonte = a_mao.isEmpty() ? svg : pequeno;
+            if (logico.isEmpty() || !grava(desenha_svg(fonte, logico * d), arq)) {
                 std::fprintf(stderr, "pre_renderiza: cannot write %s\n", qPrintable(arq));
                 return 1;
             }
