@@ -125,8 +125,8 @@ int main(int argc, char **argv)
         for (int d : {1, 2}) {
             const QString arq = saida.filePath(QStringLiteral("%1%2@%3.argb").arg(nome, sufixo).arg(d));
             const QString a_mao = desenho_a_mao(m.captured(1), logico * d);
-            QSvgRenderer pequeno(a_mao);
-            if (!a_mao.isEmpty() && (!pequeno.isValid() || pequeno.defaultSize() != logico * d)) {
+            QSvgRenderer pequeno;
+            if (!a_mao.isEmpty() && (!pequeno.load(a_mao) || pequeno.defaultSize() != logico * d)) {
                 std::fprintf(stderr, "pre_renderiza: %s is not a %dx%d drawing\n", qPrintable(a_mao),
                              logico.width() * d, logico.height() * d);
                 return 1;
