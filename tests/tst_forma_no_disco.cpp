@@ -76,6 +76,7 @@ private slots:
         QTest::newRow("cut short") << face("f61").left(400);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("a face of another theme") << face("f109");
+        QTest::newRow("no size") << QByteArray("<svg><g id=\"figura\"><rect id=\"forma\"/></g></svg>");
     }
     void sem_figura()
     {

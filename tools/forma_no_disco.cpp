@@ -61,7 +61,7 @@ QByteArray filtra(const QByteArray &svg, QStringView so, bool *achou)
 QImage desenha(const QByteArray &svg, const QColor &fundo)
 {
     QSvgRenderer leitor(svg);
-    if (!leitor.isValid())
+    if (!leitor.isValid() || leitor.defaultSize().isEmpty())
         return {};
     const QImage img = desenha_svg(leitor, leitor.defaultSize());
     QImage sobre(img.size(), QImage::Format_ARGB32);
