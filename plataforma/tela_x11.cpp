@@ -61,7 +61,7 @@ void cobre_tela(QWidget *janela, const QColor &fundo)
 {
     xcb_connection_t *c = conexao();
     const QScreen *s = janela->screen();
-    if (!c || !s || tem_gerenciador())
+    if (!c || !s)
         return;
     const qreal r = janela->devicePixelRatioF();
     const xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
@@ -71,17 +71,25 @@ void cobre_tela(QWidget *janela, const QColor &fundo)
     // land within a pixel of the server's screen are the server's screen.
     const QRect g = s->geometry();
     const int folga = int(std::ceil(r));
-    int x = int(std::lround(g.x() * r)), y = int(std::lround(g.y() * r));
+    const int x = int(std::lround(g.x() * r)), y = int(std::lround(g.y() * r));
     int direita = int(std::lround((g.x() + g.width()) * r));
     int base = int(std::lround((g.y() + g.height()) * r));
     if (std::abs(direita - it.data->width_in_pixels) <= folga)
         direita = it.data->width_in_pixels;
     if (std::abs(base - it.data->height_in_pixels) <= folga)
         base = it.data->height_in_pixels;
+    // Where Qt's whole units already land on the screen's pixels, nothing is asked of the
+    // server (the usual case: start-up pays nothing for it).
+    const QRect nativa(x, y, direita - x, base - y);
+    const QRect atual(QPoint(int(std::lround(janela->x() * r)), int(std::lround(janela->y() * r))),
+                      QSize(int(std::lround(janela->width() * r)), int(std::lround(janela->height() * r))));
+    if (atual == nativa || tem_gerenciador())
+        return;
     const xcb_window_t w = xcb_window_t(janela->winId());
     const uint32_t cor = fundo.rgb() & 0xffffff;
     xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXEL, &cor);
-    const uint32_t geometria[] = {uint32_t(x), uint32_t(y), uint32_t(direita - x), uint32_t(base - y)};
+    const uint32_t geometria[] = {uint32_t(nativa.x()), uint32_t(nativa.y()), uint32_t(nativa.width()),
+                                  uint32_t(nativa.height())};
     xcb_configure_window(c, w,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
                              | XCB_CONFIG_WINDOW_HEIGHT,
