@@ -136,7 +136,11 @@ TFrmSobre &Tmemoria::janela_sobre()
 
 TfrmTop10 &Tmemoria::janela_top10()
 {
-    return janela(frmTop10, m_top10_feita, "frmTop10", [this] { return new TfrmTop10(m_jogo.estado, this); });
+    return janela(frmTop10, m_top10_feita, "frmTop10", [this] {
+        auto *t = new TfrmTop10(m_jogo.estado, this);
+        t->define_origem(m_cliente);
+        return t;
+    });
 }
 
 // --- Size and place ---------------------------------------------------------------------

@@ -100,6 +100,7 @@ public:
             FrmSobre = new TFrmSobre(memoria->jogo().estado, memoria);
             temas = new Ttemas(memoria);
             frmTop10 = new TfrmTop10(memoria->jogo().estado, memoria);
+            frmTop10->define_origem(memoria->cliente());
         }
         if (mostra)
             memoria->show();

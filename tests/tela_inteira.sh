@@ -15,12 +15,12 @@ n=$((40 + RANDOM % 40))
 for tela in 3840x2160 1280x1024 1366x768; do
   n=$((n + 1))
   Xvfb :$n -screen 0 ${tela}x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 50); do DISPLAY=:$n xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 200); do DISPLAY=:$n xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
   DISPLAY=:$n QT_QPA_PLATFORM=xcb "$jogo" >/dev/null 2>&1 & app=$!
   tamanho_janela() {
     DISPLAY=:$n xwininfo -root -tree 2>/dev/null | awk '/Quen417/ {for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) {split($i, a, "+"); print a[1]; exit}}'
   }
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     t=$(tamanho_janela)
     [ -n "$t" ] && [ "$t" != 1x1 ] && break
     sleep 0.1

@@ -4,6 +4,7 @@
 // the client centred in a larger window.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "memo/tmemoria.h"
+#include "top10/tfrmtop10.h"
 #include "plataforma/animacao.h"
 #include "plataforma/escala.h"
 #include "plataforma/figura.h"
@@ -174,6 +175,27 @@ private slots:
         QCOMPARE(memoria->cliente()->geometry(), QRect(QPoint(104, 59), cliente()));
         memoria->resize(cliente());
         QCOMPARE(memoria->cliente()->geometry(), QRect(QPoint(0, 0), cliente()));
+    }
+
+    // The Top 10 window sits 20, 114 from the game's client, wherever that lies on the screen
+    // (maximised, the client is centred), and its tables' client is 755 x 349 game units.
+    void top10_junto_do_jogo()
+    {
+        JanelasDeTeste janelas;
+        memoria->setMinimumSize(cliente());
+        memoria->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        memoria->move(40, 30);
+        memoria->resize(1000, 700);
+        memoria->show();
+        TfrmTop10 &top10 = memoria->janela_top10();
+        top10.show();
+        QCOMPARE(top10.pos(), memoria->cliente()->mapToGlobal(QPoint(20, 114)));
+        QCOMPARE(top10.size(), QSize(755, 349));
+        top10.hide();
+        memoria->move(10, 5);
+        top10.show();
+        QCOMPARE(top10.pos(), memoria->cliente()->mapToGlobal(QPoint(20, 114)));
+        top10.hide();
     }
 };
 

@@ -411,6 +411,8 @@ void tst_top10::painel_resultado()
     QCOMPARE(!janela->plname->isHidden(), pede_nome);
     QCOMPARE(janela->btnclose->pos(), QPoint(136, pede_nome ? 246 : 136));
     QCOMPARE(janela->tamanho_externo(), QSize(353, altura));
+    // The client is what the layout's small title bar leaves, whatever frame the window has.
+    QCOMPARE(janela->size(), QSize(353, altura - 24));
     QCOMPARE(janela->posicoes().pos_rapido, pos_rapido);
     QCOMPARE(janela->posicoes().pos_pares, pos_pares);
 
@@ -427,11 +429,12 @@ void tst_top10::painel_resultado()
     else
         QCOMPARE(recordes.pares_pares, fixture.pares_pares);
 
-    // Shown, the outer size counts the frame; the panel hides the whole client area.
+    // Shown, the client is what the layout's title bar leaves, whatever frame the window has;
+    // the panel hides the whole client area.
     exibindo_vitoria = true;
     janela->show();
     QCOMPARE(janela->pos(), QPoint(20, 114));
-    QCOMPARE(janela->frameGeometry().size(), QSize(353, altura));
+    QCOMPARE(janela->size(), QSize(353, altura - 24));
     QVERIFY(janela->plmessage->geometry().contains(janela->rect()));
     QCOMPARE(janela->childAt(janela->width() - 2, janela->height() - 2), janela->plmessage);
 }
@@ -549,8 +552,9 @@ void tst_top10::fechar_guarda_o_nome()
     QVERIFY(janela->isVisible());
     QVERIFY(janela->plmessage->isHidden());
     QCOMPARE(janela->tamanho_externo(), QSize(755, 373));
-    // Outer size frame included (the offscreen platform draws a thin frame); same corner.
-    QCOMPARE(janela->frameGeometry().size(), QSize(755, 373));
+    // The tables' client, under which the stretched background lines up with the labels,
+    // whatever frame the window has; same corner.
+    QCOMPARE(janela->size(), QSize(755, 349));
     QCOMPARE(janela->pos(), QPoint(20, 114));
     QCOMPARE(janela->Image1->geometry(), janela->rect());
     QCOMPARE(janela->Image1->figura().deviceIndependentSize().toSize(), janela->size());
@@ -619,7 +623,7 @@ void tst_top10::gravacao_que_falha_mantem_o_painel()
     QVERIFY(janela->isVisible());
     QVERIFY(!janela->plmessage->isHidden());
     QCOMPARE(janela->tamanho_externo(), QSize(353, 300));
-    QCOMPARE(janela->frameGeometry().size(), QSize(353, 300));
+    QCOMPARE(janela->size(), QSize(353, 276));
     QCOMPARE(recordes.nomes_pares[3][1], std::uint8_t('R'));   // the name is already stored
 
     // Close again once the way is clear.

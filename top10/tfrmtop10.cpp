@@ -30,6 +30,10 @@ const QColor cor_prata(192, 192, 192);
 constexpr QSize cliente_inicial(755, 349);
 constexpr QSize externo_tabelas(755, 373);
 constexpr QSize tamanho_painel(353, 281);
+// The frame the outer sizes count: the tables' 755 x 349 client in their 755 x 373.
+constexpr QSize moldura_ferramenta(0, 24);
+// The window's corner, from the corner of the main window's client (or of the screen).
+constexpr QPoint posicao(20, 114);
 constexpr int largura_resultado = 353;
 constexpr int esquerda_fechar = 136;
 
@@ -64,7 +68,7 @@ TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
     cria_painel();
     new AnelFoco(this);
     setFixedSize(cliente_inicial);
-    move(20, 114);
+    move(posicao);
     ajusta_filhos();
     m_vez.setInterval(passo_trava_ms);
     connect(&m_vez, &QTimer::timeout, this, [this] { tenta_gravacoes(); });
@@ -322,26 +326,23 @@ void TfrmTop10::tenta_gravacoes()
         m_vez.start();
 }
 
-// The layouts give outer sizes, frame included. The frame is only known once a window
-// manager has framed the window, so the size is applied again when it is shown or moved.
+// The layouts give outer sizes, frame included, for the small title bar the window was made
+// with. The client takes what that frame leaves, whatever frame a window manager really
+// draws (none, or one that does not follow the game's scale): the stretched background must
+// stay under the labels.
 void TfrmTop10::define_tamanho_externo(QSize externo)
 {
     m_externo = externo;
-    aplica_tamanho_externo();
-}
-
-void TfrmTop10::aplica_tamanho_externo()
-{
-    if (!m_externo.isValid())
-        return;
-    const QSize margens = frameGeometry().size() - geometry().size();
-    if (isVisible() && margens != QSize(0, 0))
-        m_margens = margens;
-    const QSize cliente = m_externo - (m_margens.isValid() ? m_margens : QSize(0, 0));
+    const QSize cliente = externo - moldura_ferramenta;
     if (cliente != size()) {
         setFixedSize(cliente);   // a top-level window keeps its top-left corner
         ajusta_filhos();
     }
+}
+
+void TfrmTop10::define_origem(QWidget *origem)
+{
+    m_origem = origem;
 }
 
 void TfrmTop10::ajusta_filhos()
@@ -364,7 +365,9 @@ void TfrmTop10::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
-    aplica_tamanho_externo();
+    // Where the game puts it on its own screen, wherever the game's client lies on this one.
+    if (m_origem)
+        move(m_origem->mapToGlobal(posicao));
     ajusta_filhos();
     protege([this] { FormActivate(); });
 }
@@ -373,14 +376,6 @@ void TfrmTop10::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     ajusta_filhos();
-}
-
-void TfrmTop10::moveEvent(QMoveEvent *e)
-{
-    QDialog::moveEvent(e);
-    // A window manager reparenting the window reports its frame through a move.
-    if (isVisible())
-        aplica_tamanho_externo();
 }
 
 void TfrmTop10::keyPressEvent(QKeyEvent *e)

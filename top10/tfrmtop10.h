@@ -6,6 +6,7 @@
 #include "top10/recordes.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QSize>
 #include <QTimer>
@@ -49,6 +50,10 @@ public:
     void Image1Click();
     void btncloseClick();
 
+    // Each showing places the window 20, 114 from `origem`'s corner (the main window's client);
+    // without one it stays at that screen position.
+    void define_origem(QWidget *origem);
+
     // The window's outer size, frame included, that the result panel and the table view ask for.
     QSize tamanho_externo() const { return m_externo; }
     Classificacao posicoes() const { return m_posicoes; }
@@ -69,7 +74,6 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    void moveEvent(QMoveEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
@@ -77,7 +81,6 @@ private:
     void cria_painel();
     void aplica_painel(const PainelResultado &p);
     void define_tamanho_externo(QSize externo);
-    void aplica_tamanho_externo();
     void ajusta_filhos();
     // The 60 labels from recordes, through rotulos.
     void preenche_rotulos();
@@ -105,7 +108,7 @@ private:
     bool m_tentando = false;
     NomeRecorde nome_novo{};
     QSize m_externo;      // invalid until a layout asks for an outer size
-    QSize m_margens;      // frame size around the client area, once a window manager has told it
+    QPointer<QWidget> m_origem;
 };
 
 extern TfrmTop10 *frmTop10;
