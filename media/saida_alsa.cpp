@@ -83,9 +83,8 @@ public:
             pcm = nullptr;
             return false;
         }
-        // A tenth of a second of buffer: a newer cue is heard almost at once.
         if (a->pcm_set_params(pcm, formato, SND_PCM_ACCESS_RW_INTERLEAVED, unsigned(canais), unsigned(taxa),
-                               1, 100000)
+                               1, unsigned(ms_fila_saida) * 1000)
             < 0) {
             fecha();
             return false;

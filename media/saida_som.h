@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+// How far ahead of the listener the device is kept filled: a cue that cuts another is heard
+// this much later (what it holds plays out first, then the fade), and a busy machine has this
+// long to write more before the sound breaks up.
+inline constexpr int ms_fila_saida = 50;
+
 class SaidaSom
 {
 public:

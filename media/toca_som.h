@@ -2,7 +2,8 @@
 // Sound cues. A cue is a bare WAV file name, looked up in the working
 // directory first and then in the media directory; when neither holds a
 // playable one the desktop's alert sounds instead. A new cue stops the one
-// still playing; cues never queue or mix and never block. Each file is read once.
+// still playing, fading it out in a few milliseconds; cues never queue or mix
+// and never block. Each file is read once.
 #include "media/saida_som.h"
 #include "media/som_wav.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plays one cue at a time on a thread of its own: a new cue cuts off the one playing,
-// nothing is queued or mixed, and the caller never waits for the device.
+// nothing is queued or mixed, and the caller never waits for the device. A cut fades the
+// old cue out over a few milliseconds rather than stopping it dead, which clicks.
 #include "media/saida_som.h"
 #include "media/som_wav.h"
 
@@ -12,6 +13,9 @@
 #include <mutex>
 #include <thread>
 
+// How long the fade of a cut-off cue lasts.
+inline constexpr int ms_esvai = 8;
+
 class TocadorSom
 {
 public:
@@ -22,7 +26,7 @@ public:
     // reads the sound configuration, too much to repeat at every card on a machine
     // without sound).
     explicit TocadorSom(Fabrica fabrica, std::chrono::milliseconds pausa = std::chrono::seconds(3));
-    // Stops the cue playing and waits for the thread (at most one short write).
+    // Fades out the cue playing and waits for the thread (what the device holds, and the fade).
     ~TocadorSom();
     TocadorSom(const TocadorSom &) = delete;
     TocadorSom &operator=(const TocadorSom &) = delete;
@@ -31,8 +35,18 @@ public:
     void para();
 
 private:
+    // A request taken by the thread: a newer cue (null to stop), and whether the player ends.
+    struct Pedido
+    {
+        bool novo = false;
+        bool fim = false;
+        std::shared_ptr<const SomWav> som;
+    };
+
     void roda();
+    Pedido toca_aberto(SaidaSom &saida, std::shared_ptr<const SomWav> som, std::uint64_t &vista);
     bool mudou(std::uint64_t vista);
+    Pedido pega(std::uint64_t &vista);
     void pede(std::shared_ptr<const SomWav> som);
 
     Fabrica fabrica;

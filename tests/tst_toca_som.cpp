@@ -1,5 +1,7 @@
 // Sound cues: where a bare name is found, what reaches the sound device, and a new cue
-// cutting off the last. The device is a stand-in that plays in real time and keeps a log.
+// cutting off the last with a short fade. The device is a stand-in that plays in real time
+// and keeps a log and the frames written.
+#include "media/desvanece.h"
 #include "media/toca_som.h"
 #include "media/tocador_som.h"
 #include "plataforma/aplicacao.h"
@@ -11,21 +13,27 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
 // What the stand-in device saw, one line per call: "abre 1 8000 8", "termina", "corta",
-// "fecha N" (N frames written since it was opened).
+// "fecha N" (N frames written since it was opened); and the bytes of each opening.
 struct Diario
 {
     std::mutex trava;
     QStringList linhas;
     std::size_t escritos = 0;
+    std::vector<QByteArray> aberturas;
     std::atomic<bool> sem_dispositivo{false};
+    std::atomic<std::size_t> retidos{0};  // what the device says it still holds
 
     void anota(const QString &l)
     {
@@ -42,6 +50,11 @@ struct Diario
         const std::lock_guard<std::mutex> t(trava);
         return escritos;
     }
+    QByteArray abertura(std::size_t i)
+    {
+        const std::lock_guard<std::mutex> t(trava);
+        return i < aberturas.size() ? aberturas[i] : QByteArray();
+    }
 };
 
 class SaidaDeTeste final : public SaidaSom
@@ -52,27 +65,76 @@ public:
     {
         diario.anota(QStringLiteral("abre %1 %2 %3").arg(canais).arg(taxa_).arg(bits));
         taxa = taxa_;
+        bytes_por_quadro = std::size_t(canais) * std::size_t(bits / 8);
         const std::lock_guard<std::mutex> t(diario.trava);
         diario.escritos = 0;
-        return !diario.sem_dispositivo;
+        if (diario.sem_dispositivo)
+            return false;
+        diario.aberturas.emplace_back();
+        return true;
     }
-    bool escreve(const std::uint8_t *, std::size_t n) override
+    bool escreve(const std::uint8_t *q, std::size_t n) override
     {
         // As fast as a sound card takes them.
         std::this_thread::sleep_for(std::chrono::microseconds(n * 1000000 / std::size_t(taxa)));
         const std::lock_guard<std::mutex> t(diario.trava);
         diario.escritos += n;
+        diario.aberturas.back().append(reinterpret_cast<const char *>(q), qsizetype(n * bytes_por_quadro));
         return true;
     }
     void termina() override { diario.anota(QStringLiteral("termina")); }
-    std::size_t pendentes() override { return 0; }
+    std::size_t pendentes() override { return diario.retidos; }
     void corta() override { diario.anota(QStringLiteral("corta")); }
     void fecha() override { diario.anota(QStringLiteral("fecha %1").arg(diario.quadros())); }
 
 private:
     Diario &diario;
     int taxa = 8000;
+    std::size_t bytes_por_quadro = 1;
 };
+
+// `quadros` frames of a sine at half of full scale, one period every 100 frames (the
+// second channel in opposite phase), starting from silence.
+QByteArray wav_tom(int canais, int taxa, int bits, int quadros)
+{
+    QByteArray a;
+    const double escala = bits == 8 ? 127.0 : std::ldexp(1.0, bits - 1) - 1;
+    for (int i = 0; i < quadros; ++i)
+        for (int c = 0; c < canais; ++c) {
+            const double v = (c % 2 ? -0.5 : 0.5) * std::sin(2 * M_PI * i / 100.0);
+            const std::int32_t x = std::int32_t(std::lround(v * escala)) + (bits == 8 ? 128 : 0);
+            for (int b = 0; b < bits / 8; ++b)
+                a.append(char(std::uint32_t(x) >> (8 * b)));
+        }
+    return wav(canais, taxa, bits, a);
+}
+
+// The log with "fecha N" as "fecha".
+QStringList sem_numeros(QStringList l)
+{
+    for (QString &x : l)
+        if (x.startsWith("fecha "))
+            x = "fecha";
+    return l;
+}
+
+// Samples (all channels, interleaved) in [-1, 1].
+std::vector<double> amostras_de(const QByteArray &b, int bits)
+{
+    const int bps = bits / 8;
+    std::vector<double> a(std::size_t(b.size() / bps));
+    const auto *p = reinterpret_cast<const std::uint8_t *>(b.constData());
+    for (std::size_t i = 0; i < a.size(); ++i, p += bps) {
+        std::uint32_t u = 0;
+        for (int k = 0; k < bps; ++k)
+            u |= std::uint32_t(p[k]) << (8 * k);
+        if (bits == 8)
+            a[i] = (double(u) - 128) / 128;
+        else
+            a[i] = double(std::int32_t(u << (32 - bits)) >> (32 - bits)) / std::ldexp(1.0, bits - 1);
+    }
+    return a;
+}
 
 } // namespace
 
@@ -86,7 +148,12 @@ private slots:
     void resolve_data();
     void resolve();
     void deixa_inteira();
+    void nova_deixa_corta_a_anterior_data();
     void nova_deixa_corta_a_anterior();
+    void desvanecimento_data();
+    void desvanecimento();
+    void dispositivo_que_retem_data();
+    void dispositivo_que_retem();
     void arquivo_lido_uma_vez();
     void sem_arquivo_tocavel_data();
     void sem_arquivo_tocavel();
@@ -98,6 +165,7 @@ private:
     QTemporaryDir m_raiz;
     QString m_trabalho, m_midia, m_dir_original;
     std::unique_ptr<Diario> diario;
+    int m_tons = 0;  // files are read once per path: each tone gets a name of its own
 };
 
 void tst_toca_som::initTestCase()
@@ -118,6 +186,7 @@ void tst_toca_som::initTestCase()
     QVERIFY(QDir().mkpath(m_trabalho + "/tst_toca_som_pasta.wav"));
     QVERIFY(grava_arquivo(m_trabalho + "/cortado.wav", wav_curto(800).left(100)));
     QVERIFY(grava_arquivo(m_trabalho + "/vazio.wav", {}));
+    QVERIFY(grava_arquivo(m_trabalho + "/outro_formato.wav", wav_tom(1, 22050, 16, 2205)));
     m_dir_original = QDir::currentPath();
 }
 
@@ -172,18 +241,171 @@ void tst_toca_som::deixa_inteira()
     QTRY_COMPARE_WITH_TIMEOUT(diario->copia(), QStringList({"abre 1 8000 8", "termina", "fecha 16000"}), 10000);
 }
 
+// A cue cut off plays on unchanged up to a fade of 5 to 10 ms that ends in silence, with no
+// step larger than the sound's own (a cut dead in the middle of a wave clicks). A new cue
+// of the same format follows in the same stream; one of another format gets the device
+// opened again for it; the alert and the program's end leave silence.
+void tst_toca_som::nova_deixa_corta_a_anterior_data()
+{
+    QTest::addColumn<int>("canais");
+    QTest::addColumn<int>("taxa");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QString>("corte");  // "mesmo", "outro" (format), "alerta", "fim"
+    QTest::newRow("16-bit, by a cue of its format") << 1 << 44100 << 16 << "mesmo";
+    QTest::newRow("8-bit, by a cue of its format") << 1 << 8000 << 8 << "mesmo";
+    QTest::newRow("24-bit stereo, by a cue of another format") << 2 << 48000 << 24 << "outro";
+    QTest::newRow("32-bit, by the alert") << 1 << 22050 << 32 << "alerta";
+    QTest::newRow("16-bit stereo, by the program's end") << 2 << 44100 << 16 << "fim";
+}
+
 void tst_toca_som::nova_deixa_corta_a_anterior()
 {
+    QFETCH(int, canais);
+    QFETCH(int, taxa);
+    QFETCH(int, bits);
+    QFETCH(QString, corte);
+    ++m_tons;
+    const QString tom_nome = QStringLiteral("tom%1.wav").arg(m_tons), novo_nome = QStringLiteral("novo%1.wav").arg(m_tons);
+    const QByteArray tom = wav_tom(canais, taxa, bits, 3 * taxa);
+    const QByteArray novo = corte == "outro" ? wav_tom(1, 8000, 8, 800) : wav_tom(canais, taxa, bits, taxa / 10);
+    QVERIFY(grava_arquivo(m_trabalho + "/" + tom_nome, tom));
+    QVERIFY(grava_arquivo(m_trabalho + "/" + novo_nome, novo));
+
+    toca_som(tom_nome.toStdString());
+    QTRY_VERIFY(diario->quadros() > std::size_t(taxa) / 5);
+    if (corte == "fim")
+        define_saida_som({});  // ends the player, as the program's exit does
+    else
+        toca_som(corte == "alerta" ? "tst_toca_som_nenhum.wav" : novo_nome.toStdString());
+
+    QTRY_VERIFY_WITH_TIMEOUT(diario->copia().filter(QRegularExpression("^fecha ")).size() > 0, 10000);
+
+    // The first stream: the old cue, and the new one after it when it follows there.
+    std::vector<double> ouvido = amostras_de(diario->abertura(0), bits);
+    const std::vector<double> original = amostras_de(tom.mid(44), bits);
+    const std::vector<double> seguinte = amostras_de(novo.mid(44), bits);
+    const bool segue = ouvido.size() > seguinte.size()
+                       && std::equal(seguinte.begin(), seguinte.end(), ouvido.end() - long(seguinte.size()));
+    if (segue)
+        ouvido.resize(ouvido.size() - seguinte.size());
+    QVERIFY(ouvido.size() % std::size_t(canais) == 0 && ouvido.size() < original.size());
+
+    const std::size_t c = std::size_t(canais);
+    std::size_t k = 0;  // first sample changed
+    while (k < ouvido.size() && ouvido[k] == original[k])
+        ++k;
+    const std::size_t esvai = ouvido.size() / c - k / c;
+    QVERIFY2(esvai >= std::size_t(taxa) * 5 / 1000 && esvai <= std::size_t(taxa) * 10 / 1000 + 1,
+             qPrintable(QStringLiteral("a fade of %1 frames at %2 Hz").arg(esvai).arg(taxa)));
+    double passo = 0;
+    for (std::size_t i = k / c * c; i < ouvido.size(); ++i) {
+        QVERIFY2(std::abs(ouvido[i]) <= std::abs(original[i]) && ouvido[i] * original[i] >= 0, qPrintable(QString::number(i)));
+        const double depois = i + c < ouvido.size() ? ouvido[i + c] : 0.0;  // silence after the last frame
+        passo = std::max(passo, std::abs(depois - ouvido[i]));
+    }
+    for (std::size_t i = ouvido.size() - c; i < ouvido.size(); ++i)
+        QCOMPARE(ouvido[i], 0.0);
+    // The tone's own largest step is 0.031.
+    QVERIFY2(passo <= 0.05, qPrintable(QString::number(passo)));
+
+    const QString abre = QStringLiteral("abre %1 %2 %3").arg(canais).arg(taxa).arg(bits);
+    QStringList esperado = {abre, "termina", "fecha"};
+    if (corte == "mesmo")
+        esperado = QStringList{abre, "termina", "termina", "fecha"};
+    else if (corte == "outro")
+        esperado << QStringList{"abre 1 8000 8", "termina", "fecha"};
+    QTRY_COMPARE_WITH_TIMEOUT(sem_numeros(diario->copia()), esperado, 10000);
+    QCOMPARE(segue, corte == "mesmo");
+    if (corte == "outro")
+        QCOMPARE(diario->abertura(1), novo.mid(44));
+}
+
+// The fade alone: every format, the extremes of each, a cue ending before the fade does.
+void tst_toca_som::desvanecimento_data()
+{
+    QTest::addColumn<int>("canais");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<QByteArray>("amostras");
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("pedidos");
+    QTest::addColumn<int>("quadros");  // frames given back
+    const QByteArray oito("\x00\xff\x80\x01\xfe\x00\xff\x7f", 8);
+    const QByteArray dezesseis("\x00\x80\xff\x7f\x00\x80\xff\x7f\x34\x12\xcb\xed", 12);
+    const QByteArray vinte_e_quatro("\x00\x00\x80\xff\xff\x7f\x00\x00\x80\xff\xff\x7f\x10\x20\x30\xff\xff\xff", 18);
+    const QByteArray trinta_e_dois("\x00\x00\x00\x80\xff\xff\xff\x7f\x00\x00\x00\x80\xff\xff\xff\x7f", 16);
+    QTest::newRow("8-bit, to the middle value") << 1 << 8 << oito << 0 << 8 << 8;
+    QTest::newRow("16-bit, extremes") << 1 << 16 << dezesseis << 0 << 6 << 6;
+    QTest::newRow("24-bit stereo, extremes") << 2 << 24 << vinte_e_quatro << 0 << 3 << 3;
+    QTest::newRow("32-bit, extremes") << 1 << 32 << trinta_e_dois << 0 << 4 << 4;
+    QTest::newRow("fewer frames left than asked") << 1 << 16 << dezesseis << 4 << 10 << 2;
+    QTest::newRow("from the last frame") << 1 << 8 << oito << 7 << 5 << 1;
+    QTest::newRow("past the end") << 1 << 8 << oito << 9 << 5 << 0;
+}
+
+void tst_toca_som::desvanecimento()
+{
+    QFETCH(int, canais);
+    QFETCH(int, bits);
+    QFETCH(QByteArray, amostras);
+    QFETCH(int, de);
+    QFETCH(int, pedidos);
+    QFETCH(int, quadros);
+    SomWav som;
+    som.canais = canais;
+    som.taxa = 8000;
+    som.bits = bits;
+    som.amostras.assign(amostras.begin(), amostras.end());
+    const std::vector<std::uint8_t> r = desvanece(som, std::size_t(de), std::size_t(pedidos));
+    const std::size_t bpq = som.bytes_por_quadro();
+    QCOMPARE(r.size(), std::size_t(quadros) * bpq);
+    if (quadros == 0)
+        return;
+    const QByteArray feito(reinterpret_cast<const char *>(r.data()), qsizetype(r.size()));
+    const std::vector<double> antes = amostras_de(amostras.mid(de * int(bpq), quadros * int(bpq)), bits);
+    const std::vector<double> depois = amostras_de(feito, bits);
+    double ganho_anterior = 1;
+    for (std::size_t i = 0; i < depois.size(); ++i) {
+        // Never beyond the sample, never across zero, and the gain only falls.
+        QVERIFY2(std::abs(depois[i]) <= std::abs(antes[i]) && depois[i] * antes[i] >= 0, qPrintable(QString::number(i)));
+        if (std::abs(antes[i]) > 0.1) {
+            const double ganho = depois[i] / antes[i];
+            QVERIFY2(ganho <= ganho_anterior + 0.01, qPrintable(QString::number(i)));
+            ganho_anterior = ganho;
+        }
+    }
+    for (std::size_t i = depois.size() - std::size_t(canais); i < depois.size(); ++i)
+        QCOMPARE(depois[i], 0.0);
+    if (quadros > 1)
+        QVERIFY(depois.front() != 0.0 || antes.front() == 0.0);  // the start is kept
+}
+
+// A cue of another format waits until what the device holds has played out, so nothing
+// audible is dropped; a device that never says it is empty is cut after a while, and the
+// next cue still plays.
+void tst_toca_som::dispositivo_que_retem_data()
+{
+    QTest::addColumn<bool>("esvazia");
+    QTest::newRow("the device empties") << true;
+    QTest::newRow("the device never says it is empty") << false;
+}
+
+void tst_toca_som::dispositivo_que_retem()
+{
+    QFETCH(bool, esvazia);
+    diario->retidos = 8000;  // a second at 8 kHz
     toca_som("longo.wav");
     QTRY_VERIFY(diario->quadros() > 0);
-    toca_som("vira.wav");
-    QCOMPARE(som_atual(), m_trabalho + "/vira.wav");
-    QTRY_COMPARE_WITH_TIMEOUT(diario->copia().size(), 6, 10000);
-    const QStringList l = diario->copia();
-    QCOMPARE(l.mid(0, 2), QStringList({"abre 1 8000 8", "corta"}));
-    const int ouvidos = l.at(2).section(' ', 1).toInt();
-    QVERIFY2(l.at(2).startsWith("fecha ") && ouvidos > 0 && ouvidos < 80000, qPrintable(l.at(2)));
-    QCOMPARE(l.mid(3), QStringList({"abre 1 8000 8", "termina", "fecha 800"}));
+    toca_som("outro_formato.wav");
+    QTRY_COMPARE(diario->copia(), QStringList({"abre 1 8000 8", "termina"}));
+    QTest::qWait(200);
+    QCOMPARE(diario->copia().size(), 2);  // still waiting for what the device holds
+    QStringList esperado = {"abre 1 8000 8", "termina", "fecha", "abre 1 22050 16", "termina", "fecha"};
+    if (esvazia)
+        diario->retidos = 0;
+    else
+        esperado = QStringList{"abre 1 8000 8", "termina", "corta", "fecha", "abre 1 22050 16", "termina", "corta", "fecha"};
+    QTRY_COMPARE_WITH_TIMEOUT(sem_numeros(diario->copia()), esperado, 10000);
+    QCOMPARE(diario->copia().last(), QStringLiteral("fecha 2205"));
 }
 
 // The same file again plays the samples read the first time; a cue may cut itself off.
@@ -196,9 +418,11 @@ void tst_toca_som::arquivo_lido_uma_vez()
     QTRY_VERIFY(diario->quadros() > 0);
     toca_som("longo.wav");
     QCOMPARE(som_carregado(caminho), primeiro);
-    QTRY_COMPARE(diario->copia().size(), 4);
-    QCOMPARE(diario->copia().at(1), QStringLiteral("corta"));
-    QCOMPARE(diario->copia().at(3), QStringLiteral("abre 1 8000 8"));
+    // The same format: it follows its own fade in the same stream.
+    const std::size_t antes = diario->quadros();
+    QTRY_COMPARE(diario->copia(), QStringList({"abre 1 8000 8", "termina"}));
+    QTRY_VERIFY(diario->quadros() > antes + 800);
+    QCOMPARE(diario->copia().size(), 2);
     toca_som("tst_toca_som_nenhum.wav");  // silences it before the next test
 }
 
@@ -221,7 +445,8 @@ void tst_toca_som::sem_arquivo_tocavel()
     toca_som(arquivo.toStdString());
     QCOMPARE(som_atual(), QString());
     QTRY_COMPARE(diario->copia().size(), 3);
-    QCOMPARE(diario->copia().at(1), QStringLiteral("corta"));
+    QCOMPARE(diario->copia().at(1), QStringLiteral("termina"));  // after its fade
+    QVERIFY(diario->copia().at(2).startsWith("fecha "));
     QTest::qWait(50);
     QCOMPARE(diario->copia().size(), 3);  // nothing else was opened
     const QString caminho = m_trabalho + "/" + arquivo;
@@ -257,7 +482,7 @@ void tst_toca_som::sem_dispositivo()
     QTRY_COMPARE(d.copia(), QStringList({"abre 1 8000 8", "abre 1 8000 8", "termina", "fecha 800"}));
 }
 
-// Ending the program in the middle of a ten-second cue does not wait for it.
+// Ending the program in the middle of a ten-second cue does not wait for it (only for its fade).
 void tst_toca_som::fim_no_meio_de_uma_deixa()
 {
     toca_som("longo.wav");
@@ -267,8 +492,10 @@ void tst_toca_som::fim_no_meio_de_uma_deixa()
     define_saida_som({});  // ends the player, as the program's exit does
     QVERIFY2(t.elapsed() < 5000, "the player waited for the cue to end");
     const QStringList l = diario->copia();
-    QCOMPARE(l.value(1), QStringLiteral("corta"));
+    QCOMPARE(l.size(), 3);
+    QCOMPARE(l.value(1), QStringLiteral("termina"));
     QVERIFY(l.value(2).startsWith("fecha "));
+    QVERIFY(l.value(2).section(' ', 1).toInt() < 80000);
 }
 
 // From a working directory without the file, the one beside the executable plays.
