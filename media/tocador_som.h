@@ -15,6 +15,10 @@
 
 // How long the fade of a cut-off cue lasts.
 inline constexpr int ms_esvai = 8;
+// How much later than asked a cue that cuts another starts, on a sound card: what the device
+// holds, half a slice on average before the player sees the request, then the fade. A cue
+// timed against pictures allows for it.
+inline constexpr int ms_atraso_corte = ms_fila_saida + 5 + ms_esvai;
 
 class TocadorSom
 {

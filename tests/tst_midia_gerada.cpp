@@ -1,9 +1,10 @@
 // The ten media files the build writes beside the executable: the sounds are
 // playable 16-bit PCM with sane length, balanced loudness under a true-peak
-// ceiling and no click at either end (read with the build's own loudness meter,
+// ceiling and no click at either end, the gong in a small speaker's range (read with the build's own loudness meter,
 // itself checked against reference signals); the animations parse with the
 // game's reader, have the frames the windows play, start the flip from the card
 // back as the board shows it and keep the About window's letters inside.
+#include "media/tocador_som.h"
 #include "plataforma/imagens.h"
 #include "plataforma/leitor_avi.h"
 #include "tools/sonoridade.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -127,6 +129,44 @@ std::vector<double> junta(std::vector<double> a, const std::vector<double> &b)
     return a;
 }
 
+// The share of a sound's energy between `de` and `ate` Hz (its whole length, zero-padded,
+// through a radix-2 FFT).
+double parte_da_energia(const std::vector<double> &a, int taxa, double de, double ate)
+{
+    std::size_t n = 1;
+    while (n < a.size())
+        n <<= 1;
+    std::vector<std::complex<double>> x(a.begin(), a.end());
+    x.resize(n);
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(x[i], x[j]);
+    }
+    for (std::size_t m = 2; m <= n; m <<= 1) {
+        const std::complex<double> w = std::polar(1.0, -2 * M_PI / double(m));
+        for (std::size_t i = 0; i < n; i += m) {
+            std::complex<double> r = 1;
+            for (std::size_t k = 0; k < m / 2; ++k, r *= w) {
+                const std::complex<double> u = x[i + k], v = x[i + k + m / 2] * r;
+                x[i + k] = u + v;
+                x[i + k + m / 2] = u - v;
+            }
+        }
+    }
+    double dentro = 0, total = 0;
+    for (std::size_t k = 1; k < n / 2; ++k) {
+        const double f = double(k) * taxa / double(n), e = std::norm(x[k]);
+        total += e;
+        if (f >= de && f < ate)
+            dentro += e;
+    }
+    return total > 0 ? dentro / total : 0;
+}
+
 constexpr QRgb cor_tabuleiro = 0xffffffcc;  // the board panel, pale yellow
 
 } // namespace
@@ -182,12 +222,13 @@ private slots:
         QTest::addColumn<double>("duracao_maxima");
         QTest::addColumn<bool>("curto");       // read by its loudest 400 ms, not gated
         QTest::addColumn<double>("alvo_lufs");
-        // The cues alike; the flip, heard a hundred times a game, well under them.
+        // The cues alike; the gong of every deal a little under them, the flip, heard a
+        // hundred times a game, well under.
         const char *deixas[] = {"explosao.wav", "acertou.wav", "tramboli.wav", "alarme.wav"};
         for (const char *n : deixas)
             QTest::newRow(n) << QString::fromLatin1(n) << 1.5 << false << -18.0;
         QTest::newRow("palmas.wav") << QStringLiteral("palmas.wav") << 3.0 << false << -18.0;
-        QTest::newRow("gongo.wav") << QStringLiteral("gongo.wav") << 3.0 << false << -18.0;
+        QTest::newRow("gongo.wav") << QStringLiteral("gongo.wav") << 1.5 << false << -21.0;
         QTest::newRow("vira.wav") << QStringLiteral("vira.wav") << 0.3 << true << -24.0;
     }
 
@@ -243,6 +284,22 @@ private slots:
         const double duracao = (b.size() - 44) / 2.0 / taxa;
         const double golpe = pico_dbfs(b, taxa, 0, 0.2), cauda = pico_dbfs(b, taxa, duracao - 0.2, duracao - 0.1);
         QVERIFY2(cauda <= golpe - 35.0, qPrintable(QStringLiteral("%1 %2").arg(golpe).arg(cauda)));
+    }
+
+    // The gong of every deal is short and plays on a laptop's speakers: nearly all of it
+    // between 300 and 1500 Hz, and some 3 LU under the chime of a pair found.
+    void gongo_para_alto_falantes_pequenos()
+    {
+        const QByteArray b = le_midia(QStringLiteral("gongo.wav")), acertou = le_midia(QStringLiteral("acertou.wav"));
+        QVERIFY(b.size() > 44 && acertou.size() > 44);
+        const int taxa = int(u32(b, 24));
+        const double duracao = (b.size() - 44) / 2.0 / taxa;
+        QVERIFY2(duracao >= 1.2 && duracao <= 1.5, qPrintable(QString::number(duracao)));
+        const double banda = parte_da_energia(amostras(b), taxa, 300, 1500);
+        QVERIFY2(banda >= 0.9, qPrintable(QString::number(banda)));
+        const double abaixo = mede_sonoridade(amostras(acertou), int(u32(acertou, 24))).integrada
+                              - mede_sonoridade(amostras(b), taxa).integrada;
+        QVERIFY2(abaixo >= 2.0 && abaixo <= 4.0, qPrintable(QString::number(abaixo)));
     }
 
     void avi_data()
@@ -345,8 +402,10 @@ private slots:
     }
 
     // The About window's tumbling letters stay inside their frame (nothing on
-    // its outer rows and columns, which would show a letter cut off), and the
-    // knocks of tramboli.wav end with the animation's five frames.
+    // its outer rows and columns, which would show a letter cut off), and
+    // tramboli.wav, heard a cut's delay after the animation starts (it always
+    // cuts explosao.wav short), knocks first on frame 2, where the first letters
+    // land, and ends with the animation's five frames.
     void tramboli_dentro_do_quadro()
     {
         const FilmeAvi f = le_filme(QStringLiteral("tramboli.avi"));
@@ -360,8 +419,15 @@ private slots:
         }
         const QByteArray b = le_midia(QStringLiteral("tramboli.wav"));
         QVERIFY(b.size() > 44);
-        const double som = (b.size() - 44) / 2.0 / u32(b, 24), animacao = 5 * f.microssegundos_por_quadro / 1e6;
+        const int taxa = int(u32(b, 24));
+        const double atraso = ms_atraso_corte / 1000.0;
+        const double som = (b.size() - 44) / 2.0 / taxa + atraso, animacao = 5 * f.microssegundos_por_quadro / 1e6;
         QVERIFY2(som >= animacao && som <= animacao + 0.1, qPrintable(QStringLiteral("%1 %2").arg(som).arg(animacao)));
+        const std::vector<double> a = amostras(b);
+        const auto batida = std::find_if(a.begin(), a.end(), [](double v) { return std::abs(v) >= 0.03; });
+        QVERIFY(batida != a.end());
+        const double ouvida = double(batida - a.begin()) / taxa + atraso, quadro_2 = f.microssegundos_por_quadro / 1e6;
+        QVERIFY2(std::abs(ouvida - quadro_2) <= 0.012, qPrintable(QStringLiteral("%1 %2").arg(ouvida).arg(quadro_2)));
     }
 };
 

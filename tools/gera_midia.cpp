@@ -31,8 +31,9 @@ int main(int argc, char **argv)
         escreve_avi(caminho("tramboli.avi"), quadros_tramboli(), us_quadro_tramboli);
 
         // Levels are set by measured loudness, not by peak: the cues all read
-        // the same, and the flip, heard a hundred times a game, sits below them.
-        constexpr double alvo_deixa = -18.0, alvo_vira = -24.0, teto = -1.5;
+        // the same, the flip, heard a hundred times a game, sits below them, and
+        // so, a little, does the gong of every deal.
+        constexpr double alvo_deixa = -18.0, alvo_vira = -24.0, alvo_gongo = -21.0, teto = -1.5;
         struct Som { const char *nome; Amostras (*gera)(); double fade_saida; Medida medida; double alvo; };
         const Som sons[] = {
             {"explosao.wav", som_explosao, 0.15, Medida::integrada, alvo_deixa},
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
             {"tramboli.wav", som_tramboli, 0.05, Medida::integrada, alvo_deixa},
             {"palmas.wav", som_palmas, 0.3, Medida::integrada, alvo_deixa},
             {"alarme.wav", som_alarme, 0.05, Medida::integrada, alvo_deixa},
-            {"gongo.wav", som_gongo, 0.05, Medida::integrada, alvo_deixa},
+            {"gongo.wav", som_gongo, 0.05, Medida::integrada, alvo_gongo},
         };
         for (const Som &s : sons) {
             Amostras a = s.gera();

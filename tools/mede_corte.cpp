@@ -256,13 +256,17 @@ long onde_comeca(const std::vector<double> &linha, const std::vector<double> &so
     return -1;
 }
 
-// Energy above 3 kHz (4th-order Butterworth high-pass) over [de, ate), in dBFS.
+// Energy above 3 kHz (8th-order Butterworth high-pass, steep enough that a cue's own
+// partials under 1.5 kHz hardly leak) over [de, ate), in dBFS.
 double agudos_db(const std::vector<double> &a, std::size_t de, std::size_t ate)
 {
-    Biquad h1(Biquad::passa_alta, 3000, 0.5412), h2(Biquad::passa_alta, 3000, 1.3066);
+    Biquad h[] = {{Biquad::passa_alta, 3000, 0.5098}, {Biquad::passa_alta, 3000, 0.6013},
+                  {Biquad::passa_alta, 3000, 0.9000}, {Biquad::passa_alta, 3000, 2.5629}};
     double soma = 0;
     for (std::size_t i = 0; i < std::min(ate, a.size()); ++i) {
-        const double y = h2.processa(h1.processa(a[i]));
+        double y = a[i];
+        for (Biquad &b : h)
+            y = b.processa(y);
         if (i >= de)
             soma += y * y;
     }

@@ -35,29 +35,32 @@ Amostras estalo(Aleatorio &rnd, double centro, double q, double ataque, double t
 
 Amostras som_gongo()
 {
-    // Inharmonic partials of a flat gong; the low ones ring longest and pairs
-    // slightly apart beat slowly, which gives the shimmer. Every partial dies
-    // away on its own: by the end of the file the ring is some 40 dB down, so
-    // no fade has to cut it short.
+    // A small gong, pitched where laptop speakers still play it: the inharmonic partials of
+    // a flat plate, all between 300 and 1500 Hz. The low ones ring longest and two pairs
+    // slightly apart beat slowly, which gives the shimmer. Every partial dies away on its
+    // own: by the end of the file the ring is some 40 dB down, so no fade has to cut it short.
     Amostras a(amostras_em(duracao_gongo));
-    const double f0 = 98.0;
+    const double f0 = 320.0;
     struct P { double razao, amp, tau; };
     const P parciais[] = {
-        {1.000, 1.00, 0.62}, {1.004, 0.55, 0.60}, {1.520, 0.70, 0.50}, {2.010, 0.55, 0.44},
-        {2.330, 0.45, 0.40}, {2.740, 0.50, 0.34}, {3.170, 0.35, 0.30}, {3.500, 0.30, 0.27},
-        {4.230, 0.28, 0.23}, {5.410, 0.22, 0.19}, {6.800, 0.16, 0.14}, {8.470, 0.10, 0.10},
+        {1.000, 1.00, 0.30}, {1.006, 0.55, 0.29}, {1.520, 0.70, 0.24}, {2.010, 0.55, 0.21},
+        {2.024, 0.30, 0.20}, {2.330, 0.45, 0.18}, {2.740, 0.45, 0.15}, {3.170, 0.30, 0.13},
+        {3.500, 0.25, 0.11}, {4.230, 0.18, 0.08},
     };
     Aleatorio rnd(11);
     for (const P &p : parciais)
-        parcial(a, 0.0, f0 * p.razao, p.amp, 0.004 + 0.01 * rnd.uniforme(), p.tau, dois_pi * rnd.uniforme());
+        parcial(a, 0.0, f0 * p.razao, p.amp, 0.003 + 0.006 * rnd.uniforme(), p.tau, dois_pi * rnd.uniforme());
     // The bloom: a gong's middle partials swell a moment after the strike.
-    parcial(a, 0.0, f0 * 2.91, 0.35, 0.15, 0.36);
-    parcial(a, 0.0, f0 * 3.82, 0.28, 0.2, 0.28);
-    parcial(a, 0.0, f0 * 4.67, 0.18, 0.25, 0.24);
-    // The mallet's thud: a short low-passed noise burst.
-    Biquad lp(Biquad::passa_baixa, 900, 0.7);
-    for (size_t i = 0; i < amostras_em(0.08); ++i)
-        a[i] += 0.4 * lp.processa(rnd.ruido()) * envelope_ad(tempo(i), 0.002, 0.02);
+    parcial(a, 0.0, f0 * 2.91, 0.30, 0.08, 0.20);
+    parcial(a, 0.0, f0 * 3.82, 0.22, 0.10, 0.15);
+    // The mallet: a short knock of band-passed noise.
+    Biquad bp(Biquad::passa_banda, 700, 1.0);
+    for (size_t i = 0; i < amostras_em(0.05); ++i)
+        a[i] += 0.3 * bp.processa(rnd.ruido()) * envelope_ad(tempo(i), 0.001, 0.012);
+    // Nothing under 250 Hz: a small speaker does not play it, and it only eats headroom.
+    Biquad hp1(Biquad::passa_alta, 250, 0.7), hp2(Biquad::passa_alta, 250, 0.7);
+    for (double &v : a)
+        v = hp2.processa(hp1.processa(v));
     return a;
 }
 
@@ -186,6 +189,7 @@ Amostras som_tramboli()
     // the frames of tramboli.avi where its letters hit the floor: the first
     // three, then the other five, then each group again, softer, as it comes
     // down from its bounce. The last knocks die away as the word comes to rest.
+    // The file starts `atraso_tramboli` into the animation, where it is heard.
     Aleatorio rnd(55);
     Amostras a(amostras_em(duracao_tramboli));
     const double quadro = us_quadro_tramboli / 1e6;
@@ -194,7 +198,7 @@ Amostras som_tramboli()
     for (const Pouso &p : pousos) {
         for (int l = 0; l < p.letras; ++l) {
             // Letters of one frame land a few milliseconds apart, not as one blow.
-            const double t = (p.quadro - 1) * quadro + 0.012 * l + rnd.entre(0.0, 0.008);
+            const double t = (p.quadro - 1) * quadro - atraso_tramboli + 0.012 * l + rnd.entre(0.0, 0.008);
             const double forca = p.forca * rnd.entre(0.75, 1.0), f = rnd.entre(320, 720);
             const size_t i0 = amostras_em(t);
             const double modos[][3] = {{1.0, 1.0, 0.045}, {2.42, 0.5, 0.025}, {3.93, 0.28, 0.014}};

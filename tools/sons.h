@@ -1,10 +1,14 @@
 #pragma once
 // The seven sound cues of the game, synthesised from scratch. Each returns
 // raw samples; the caller normalises, fades and writes them.
+#include "media/tocador_som.h"
 #include "sintese_wav.h"
 
-constexpr double duracao_gongo = 2.8;      // seconds: long enough to ring out
-constexpr double duracao_tramboli = 0.8;   // seconds: its animation and a little tail
+constexpr double duracao_gongo = 1.4;  // seconds: it rings out, and a new deal is not held up
+// tramboli.wav always cuts explosao.wav short (the About window's timer fires first), so it
+// is heard this long after its animation starts: the file starts that far into it.
+constexpr double atraso_tramboli = ms_atraso_corte / 1000.0;
+constexpr double duracao_tramboli = 0.8 - atraso_tramboli;  // its animation and a little tail
 
 Amostras som_gongo();      // a new game: a struck gong
 Amostras som_vira();       // a card turned: a short swish
