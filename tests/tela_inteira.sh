@@ -11,11 +11,16 @@ done
 xvfb=""; app=""
 trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null' EXIT
 falhas=0
-n=$((40 + RANDOM % 40))
+numero=$(mktemp)
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -f "$numero"' EXIT
 for tela in 3840x2160 1280x1024 1366x768; do
-  n=$((n + 1))
-  Xvfb :$n -screen 0 ${tela}x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 200); do DISPLAY=:$n xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+  # The server picks a free display and writes its number once it accepts clients.
+  : >"$numero"
+  Xvfb -displayfd 3 -screen 0 ${tela}x24 -nolisten tcp 3>"$numero" >/dev/null 2>&1 & xvfb=$!
+  for _ in $(seq 300); do [ -s "$numero" ] && break; sleep 0.1; done
+  n=$(tr -d '[:space:]' <"$numero")
+  [ -n "$n" ] || { echo "FAIL: Xvfb did not start for $tela"; falhas=$((falhas + 1)); kill $xvfb 2>/dev/null; xvfb=""; continue; }
+  for _ in $(seq 300); do DISPLAY=:$n xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
   DISPLAY=:$n QT_QPA_PLATFORM=xcb "$jogo" >/dev/null 2>&1 & app=$!
   tamanho_janela() {
     DISPLAY=:$n xwininfo -root -tree 2>/dev/null | awk '/Quen417/ {for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) {split($i, a, "+"); print a[1]; exit}}'
