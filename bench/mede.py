@@ -298,10 +298,11 @@ if '7' in so:
               f', Xvfb (median)', f'{g:.2f}', f'{b:.2f}', '—', f'≤ {alvo}/s', g <= alvo)
 
 # 8. Start-up at the game scale ---------------------------------------------------------------------
-# The game picks its factor for the screen; the baseline is the bare window of the same size
-# (maximised likewise), under the same QT_SCALE_FACTOR.
+# The game picks its factor for the screen, in device pixels (the same game size at 100 % and
+# 200 %); the baseline is the bare window of the same size (maximised likewise), under the same
+# QT_SCALE_FACTOR.
 if '8' in so:
-    for tamanho, qt_fator, jogo_fator in (('1920x1080', 1, 1.75), ('2560x1600', 2, 1.25)):
+    for tamanho, qt_fator, jogo_fator in (('1920x1080', 1, 1.75), ('2560x1600', 2, 1.3125)):
         outro, tela_outra = inicia_xvfb(tamanho)
         largura, altura = map(int, tamanho.split('x'))
         env = dict(amb, DISPLAY=tela_outra, QT_QPA_PLATFORM='xcb')
