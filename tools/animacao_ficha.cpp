@@ -85,13 +85,14 @@ void sombreia(QPainter &p, const QPolygonF &cantos, double graus)
 // The card, turned: the back up to 90 degrees, past it the other side, drawn
 // with only what every side has (the pale card and its rim), so the frame leads
 // as well into a face (the flip) as into the back (the turn-back).
-QImage quadro_girado(const QImage &verso_fino, double graus)
+QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
 {
-    QImage desenho(57, 70, QImage::Format_ARGB32_Premultiplied);
+    QImage desenho(tamanho_em(QSize(57, 70), escala), QImage::Format_ARGB32_Premultiplied);
     desenho.fill(Qt::transparent);
     QPainter p(&desenho);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(escala, escala);
     const QPolygonF cantos = canto_girado(graus);
     if (std::abs(90 - graus) < 1) {
         // Edge-on: only the card's thickness shows.
@@ -116,7 +117,8 @@ QImage quadro_girado(const QImage &verso_fino, double graus)
     if (verso) {
         p.drawImage(QRectF(0, 0, 81, 70), verso_fino);
     } else {
-        const QColor borda = QColor::fromRgb(verso_fino.pixel(verso_fino.width() / 2, detalhe / 2));
+        // The rim's colour, read half a pixel of the card into its top edge.
+        const QColor borda = QColor::fromRgb(verso_fino.pixel(verso_fino.width() / 2, verso_fino.height() / 140));
         p.setPen(QPen(borda, 1.0));
         p.setBrush(cor_tabuleiro);
         p.drawRoundedRect(QRectF(0.5, 0.5, 80, 69), 5, 5);
@@ -129,26 +131,26 @@ QImage quadro_girado(const QImage &verso_fino, double graus)
 
 } // namespace
 
-QList<QImage> quadros_ficha(const QString &verso_svg)
+QList<QImage> quadros_ficha(const QString &verso_svg, qreal escala)
 {
     QSvgRenderer leitor(verso_svg);
     if (!leitor.isValid())
         throw std::runtime_error("cannot read " + verso_svg.toStdString());
     // Frame 1 is the resting back itself, drawn by the game's own code, so the
     // click that starts a flip changes nothing the overlay covers.
-    QImage desenho(57, 70, QImage::Format_ARGB32_Premultiplied);
+    QImage desenho(tamanho_em(QSize(57, 70), escala), QImage::Format_ARGB32_Premultiplied);
     desenho.fill(Qt::transparent);
     {
         QPainter p(&desenho);
-        p.drawImage(QPointF(-recuo, 0), desenha_svg(leitor, QSize(81, 70)));
+        p.drawImage(QPointF(-qRound(recuo * escala), 0), desenha_svg(leitor, tamanho_em(QSize(81, 70), escala)));
     }
     QList<QImage> q{sobre_chave(desenho)};
     // Then the back turns away, the card shows its edge and its other side comes
     // round; the game shows the new picture next. The angles sit evenly about
     // the edge-on frame, and 56 degrees is the least at which the turned card
     // fits the overlay's narrower right-hand part.
-    const QImage verso_fino = desenha_svg(leitor, QSize(81, 70) * detalhe);
+    const QImage verso_fino = desenha_svg(leitor, tamanho_em(QSize(81, 70), detalhe * escala));
     for (double graus : {56.0, 90.0, 124.0})
-        q.append(quadro_girado(verso_fino, graus));
+        q.append(quadro_girado(verso_fino, graus, escala));
     return q;
 }

@@ -105,7 +105,7 @@ void desenha_explosao(QPainter &p, QPointF c, int quadro)
 
 } // namespace
 
-QList<QImage> quadros_quen417()
+QList<QImage> quadros_quen417(qreal escala)
 {
     const QString palavra = "quen417";
     QFont fonte("Liberation Sans");
@@ -117,10 +117,11 @@ QList<QImage> quadros_quen417()
 
     QList<QImage> q;
     for (int quadro = 1; quadro <= 9; ++quadro) {
-        QImage img(133, 70, QImage::Format_RGB32);
+        QImage img(tamanho_em(QSize(133, 70), escala), QImage::Format_RGB32);
         img.fill(Qt::black);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(escala, escala);
         // The blast that starts it all, fading as the letters come out.
         const QPointF centro(66.5, 35);
         desenha_explosao(p, centro, quadro);
@@ -134,10 +135,10 @@ QList<QImage> quadros_quen417()
             const int idade = quadro - (2 + i);  // one letter per frame from frame 2
             if (idade >= 0) {
                 const QPointF meio(x + avanco / 2, base - fm.capHeight() / 2);
-                const double escala = idade == 0 ? 1.3 : 1.0;
+                const double aumento = idade == 0 ? 1.3 : 1.0;
                 QTransform t;
                 t.translate(meio.x(), meio.y());
-                t.scale(escala, escala);
+                t.scale(aumento, aumento);
                 t.rotate(idade == 0 ? (i % 2 ? 8 : -8) : 0);
                 t.translate(-avanco / 2, fm.capHeight() / 2);
                 letras.append({t.map(caminho_letra(fonte, palavra[i])), meio, avanco, idade == 0});
@@ -185,7 +186,7 @@ QList<QImage> quadros_quen417()
     return q;
 }
 
-QList<QImage> quadros_tramboli()
+QList<QImage> quadros_tramboli(qreal escala)
 {
     const QString palavra = "tramboli";
     QFont fonte("Liberation Sans");
@@ -215,10 +216,11 @@ QList<QImage> quadros_tramboli()
 
     QList<QImage> q;
     for (int quadro = 1; quadro <= 5; ++quadro) {
-        QImage img(133, 29, QImage::Format_RGB32);
+        QImage img(tamanho_em(QSize(133, 29), escala), QImage::Format_RGB32);
         img.fill(Qt::black);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(escala, escala);
         double x = x0;
         for (int i = 0; i < palavra.size(); ++i) {
             const double avanco = fm.horizontalAdvance(palavra[i]);
