@@ -2,10 +2,12 @@
 
 #include "leitor_avi.h"
 #include "protege.h"
+#include "quadros_finos.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <filesystem>
@@ -22,14 +24,83 @@ Animacao::Animacao(QWidget *pai)
 // overlays play the same file): as decoded, and as drawn with and without the key colour.
 struct Animacao::Filme
 {
+    QString caminho;
     QList<QImage> imagens;
     int intervalo_ms = 1;
     QRgb cor_fundo = 0;         // the first frame's top-left colour
+    // The finer files: whether each is there and holds the same film (absent: not looked
+    // at yet), and the frames of one read and not yet drawn.
+    QHash<int, bool> fino_valido;
+    QHash<int, QList<QImage>> fino_lido;
     // As drawn, by transparency and device pixel ratio, each set made when first drawn.
     QHash<QPair<bool, qreal>, QList<QPixmap>> pixmaps;
 };
 
 namespace {
+
+QList<QImage> imagens_de(const FilmeAvi &filme)
+{
+    QList<QImage> imagens;
+    imagens.reserve(qsizetype(filme.quadros.size()));
+    for (const auto &q : filme.quadros) {
+        QImage img(filme.largura, filme.altura, QImage::Format_ARGB32);
+        uchar *destino = img.bits();
+        for (int y = 0; y < filme.altura; ++y)
+            std::copy_n(q.data() + std::size_t(y) * filme.largura, filme.largura,
+                        reinterpret_cast<uint32_t *>(destino + qsizetype(y) * img.bytesPerLine()));
+        imagens.append(img);
+    }
+    return imagens;
+}
+
+// The frames of the film's finer file at `escala`, or none where that file is missing,
+// unreadable or not the same film: as many frames, exactly `escala` times the size, the
+// same key colour. The film's own frames, scaled, do then; the game never needs it.
+QList<QImage> le_fino(const Animacao::Filme &f, int escala)
+{
+    const QString caminho = quadros_finos::arquivo(f.caminho, escala);
+    if (!QFileInfo::exists(caminho))
+        return {};
+    try {
+        const FilmeAvi fino = le_avi(QFile::encodeName(caminho).toStdString());
+        if (qsizetype(fino.quadros.size()) != f.imagens.size()
+            || QSize(fino.largura, fino.altura) != f.imagens.first().size() * escala
+            || (fino.quadros.front().front() & 0xffffffu) != (f.cor_fundo & 0xffffffu))
+            return {};
+        return imagens_de(fino);
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+// Whether the finer file at `escala` can be drawn from; read the first time it is asked.
+bool tem_fino(Animacao::Filme &f, int escala)
+{
+    const auto visto = f.fino_valido.constFind(escala);
+    if (visto != f.fino_valido.cend())
+        return *visto;
+    QList<QImage> lidos = le_fino(f, escala);
+    const bool valido = !lidos.isEmpty();
+    f.fino_valido.insert(escala, valido);
+    if (valido)
+        f.fino_lido.insert(escala, std::move(lidos));
+    return valido;
+}
+
+// The scale to draw from for `dpr`: the least one at or above it, so frames are only ever
+// scaled down, which keeps their edges; past the finest, the finest.
+int escolhe_escala(Animacao::Filme &f, qreal dpr)
+{
+    constexpr qreal folga = 1e-3;  // a ratio of 2 from rounding stays 2
+    const int escalas[] = {1, quadros_finos::escalas[0], quadros_finos::escalas[1]};
+    for (int e : escalas)
+        if (e >= dpr - folga && (e == 1 || tem_fino(f, e)))
+            return e;
+    for (auto e = std::rbegin(escalas); e != std::rend(escalas); ++e)
+        if (*e == 1 || tem_fino(f, *e))
+            return *e;
+    return 1;
+}
 
 // Films in use, by path and the file's size and time, so an edited file is read again.
 QHash<QString, std::weak_ptr<Animacao::Filme>> &filmes()
@@ -61,15 +132,8 @@ void Animacao::define_arquivo(const QString &caminho)
     if (!f) {
         const FilmeAvi filme = le_avi(QFile::encodeName(caminho).toStdString());
         f = std::make_shared<Filme>();
-        f->imagens.reserve(qsizetype(filme.quadros.size()));
-        for (const auto &q : filme.quadros) {
-            QImage img(filme.largura, filme.altura, QImage::Format_ARGB32);
-            uchar *destino = img.bits();
-            for (int y = 0; y < filme.altura; ++y)
-                std::copy_n(q.data() + std::size_t(y) * filme.largura, filme.largura,
-                            reinterpret_cast<uint32_t *>(destino + qsizetype(y) * img.bytesPerLine()));
-            f->imagens.append(img);
-        }
+        f->caminho = caminho;
+        f->imagens = imagens_de(filme);
         // Rate of the file; at least 1 ms so a zero rate cannot spin.
         f->intervalo_ms = std::max(1, (filme.microssegundos_por_quadro + 500) / 1000);
         f->cor_fundo = f->imagens.first().pixel(0, 0);
@@ -107,21 +171,37 @@ void Animacao::define_transparente(bool transparente)
     update();
 }
 
-QImage Animacao::imagem_atual() const
+QImage Animacao::imagem_atual(qreal dpr) const
 {
-    return m_quadro < 0 ? QImage() : pixmaps().at(m_quadro).toImage();
+    return m_quadro < 0 ? QImage() : pixmaps(dpr > 0 ? dpr : devicePixelRatioF()).at(m_quadro).toImage();
+}
+
+int Animacao::escala_fonte(qreal dpr) const
+{
+    return m_filme ? escolhe_escala(*m_filme, dpr) : 1;
 }
 
 // The frames as this player draws them, shared with the other players of the file; made
 // the first time they are drawn (the card overlays stay hidden through start-up). Past a
-// ratio of 1 they are scaled smoothly to the screen's pixels, never pixel-doubled.
-const QList<QPixmap> &Animacao::pixmaps() const
+// ratio of 1 they come from the finer file that needs no scaling up, scaled smoothly to
+// the screen's pixels; without one, from the film's own frames.
+const QList<QPixmap> &Animacao::pixmaps(qreal dpr) const
 {
-    const qreal dpr = devicePixelRatioF();
     QList<QPixmap> &feitos = m_filme->pixmaps[qMakePair(m_transparente, dpr)];
     if (!feitos.isEmpty())
         return feitos;
-    for (const QImage &img : std::as_const(m_filme->imagens)) {
+    int escala = escolhe_escala(*m_filme, dpr);
+    if (escala != 1 && !m_filme->fino_lido.contains(escala)) {
+        // Read before and let go once drawn: read again for another ratio.
+        QList<QImage> lidos = le_fino(*m_filme, escala);
+        if (lidos.isEmpty())
+            escala = 1;  // gone or changed since
+        else
+            m_filme->fino_lido.insert(escala, std::move(lidos));
+    }
+    const QList<QImage> fonte = escala == 1 ? m_filme->imagens : m_filme->fino_lido.take(escala);
+    const QSize tamanho = m_filme->imagens.first().size();
+    for (const QImage &img : fonte) {
         // Drawn as the screen wants it (premultiplied), the key colour made clear before
         // any scaling, so the edges blend into the panel and not into the key.
         QImage pronta = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -133,11 +213,10 @@ const QList<QPixmap> &Animacao::pixmaps() const
                 std::replace(linha, linha + pronta.width(), chave, QRgb(0));
             }
         }
-        if (dpr != 1.0) {
-            pronta = pronta.scaled(qRound(img.width() * dpr), qRound(img.height() * dpr),
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            pronta.setDevicePixelRatio(dpr);
-        }
+        const QSize pixels(qRound(tamanho.width() * dpr), qRound(tamanho.height() * dpr));
+        if (pixels != pronta.size())
+            pronta = pronta.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pronta.setDevicePixelRatio(dpr);
         feitos.append(QPixmap::fromImage(std::move(pronta), Qt::NoOpaqueDetection));
     }
     return feitos;
@@ -189,7 +268,9 @@ void Animacao::paintEvent(QPaintEvent *)
     if (m_quadro < 0)
         return;
     QPainter p(this);
-    const QPixmap &px = pixmaps().at(m_quadro);
+    // The pixels of what is painted on: the window's, or a grab's or snapshot's own.
+    const QPaintDevice *destino = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const QPixmap &px = pixmaps(destino ? destino->devicePixelRatioF() : devicePixelRatioF()).at(m_quadro);
     const QSize tamanho = m_filme->imagens.at(m_quadro).size();
     const QRect alvo(QPoint((width() - tamanho.width()) / 2, (height() - tamanho.height()) / 2), tamanho);
     if (!m_transparente && alvo != rect())

@@ -2,7 +2,9 @@
 // AVI animation player. Setting the file opens and decodes it at once and
 // shows its first frame; the control sizes itself to the frame and draws it
 // centred. Transparent mode draws the first frame's top-left colour as
-// transparent, so the parent shows through.
+// transparent, so the parent shows through. Past ratio 1 the frames come from
+// the finer files beside the file (plataforma/quadros_finos.h) where they are
+// there and match it, so a screen gets frames of its own resolution.
 #include <QList>
 #include <memory>
 #include <QPixmap>
@@ -36,8 +38,12 @@ public:
 
     // Key colour drawn transparent (0xAARRGGBB, opaque), valid once a file is set.
     QRgb cor_fundo() const;
-    // The frame as drawn, transparency applied (for tests and snapshots).
-    QImage imagem_atual() const;
+    // The frame as drawn for a pixel ratio (0: this control's screen), transparency
+    // applied (for tests and snapshots).
+    QImage imagem_atual(qreal dpr = 0) const;
+    // How many times the frames' own size the file is that the frames for `dpr` are
+    // drawn from: 1 for the file itself, 2 or 4 for a finer one.
+    int escala_fonte(qreal dpr) const;
 
     // A file's decoded frames, shared by the players showing it.
     struct Filme;
@@ -51,7 +57,7 @@ protected:
 
 private:
     void avanca();
-    const QList<QPixmap> &pixmaps() const;
+    const QList<QPixmap> &pixmaps(qreal dpr) const;
     void mostra(int indice);
 
     QString m_arquivo;

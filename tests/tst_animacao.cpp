@@ -1,8 +1,11 @@
 // The AVI player: first frame on open, frames a..b at the file's rate,
-// the same name not reopened, a bad file refused, the key colour transparent.
+// the same name not reopened, a bad file refused, the key colour transparent,
+// and past ratio 1 the frames drawn from the finer file beside it that needs no
+// scaling up (a file that does not match it left alone).
 #include "fixture_avi.h"
 #include "plataforma/animacao.h"
 #include "plataforma/leitor_avi.h"
+#include "plataforma/quadros_finos.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -34,6 +37,31 @@ std::string avi(int n_quadros)
     return a.bytes();
 }
 
+// Frame n of a file at `escala` times the size (0: a file of another size), in a colour of
+// its own, but for its top-left escala x escala pixels: the key colour, where a drawing
+// at that scale puts the 1x file's top-left pixel.
+QRgb cor_fina(int escala, int n)
+{
+    return 0xff000000u | uint32_t(escala * 50) << 16 | uint32_t(n * 50) << 8 | 0x80;
+}
+
+std::string avi_fino(int escala, int n_quadros, uint32_t chave = fundo)
+{
+    fixture_avi::Avi a;
+    const int k = escala > 0 ? escala : 3;
+    a.largura = L * k;
+    a.altura = A * k;
+    a.us = 20000;
+    for (int n = 1; n <= n_quadros; ++n) {
+        std::vector<uint32_t> px(size_t(a.largura * a.altura), cor_fina(escala, n));
+        for (int y = 0; y < k; ++y)
+            for (int x = 0; x < k; ++x)
+                px[size_t(y * a.largura + x)] = chave;
+        a.quadros.push_back(fixture_avi::dib(px, a.largura, a.altura, 24, false));
+    }
+    return a.bytes();
+}
+
 void grava(const QString &caminho, const std::string &dados)
 {
     QFile f(caminho);
@@ -56,6 +84,8 @@ private slots:
     void toca();
     void fundo_transparente();
     void opaca_e_centrada();
+    void quadros_finos_data();
+    void quadros_finos();
 
 private:
     QTemporaryDir m_dir;
@@ -217,6 +247,71 @@ void tst_animacao::opaca_e_centrada()
     const QImage visto = a.grab().toImage();
     QCOMPARE(visto.pixel(2 + 2, 1 + 1), cor_do_quadro(1));
     QCOMPARE(visto.pixel(2, 1), fundo);
+}
+
+void tst_animacao::quadros_finos_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QString>("finos");  // the files beside: scale, and what is wrong with it
+    QTest::addColumn<int>("esperada");   // the scale the frames come from
+    QTest::newRow("1: the file") << 1.0 << "2 4" << 1;
+    QTest::newRow("1.25: 2x") << 1.25 << "2 4" << 2;
+    QTest::newRow("1.75: 2x") << 1.75 << "2 4" << 2;
+    QTest::newRow("2: 2x as it is") << 2.0 << "2 4" << 2;
+    QTest::newRow("2.5: 4x") << 2.5 << "2 4" << 4;
+    QTest::newRow("3.625: 4x") << 3.625 << "2 4" << 4;
+    QTest::newRow("5: 4x scaled up") << 5.0 << "2 4" << 4;
+    QTest::newRow("1.75 without 2x: 4x") << 1.75 << "4" << 4;
+    QTest::newRow("3.625 without 4x: 2x") << 3.625 << "2" << 2;
+    QTest::newRow("none beside") << 3.625 << "" << 1;
+    QTest::newRow("4x of another size") << 3.625 << "2 4tamanho" << 2;
+    QTest::newRow("4x with fewer frames") << 3.625 << "2 4quadros" << 2;
+    QTest::newRow("4x with another key") << 3.625 << "2 4chave" << 2;
+    QTest::newRow("4x broken") << 3.625 << "2 4quebrado" << 2;
+    QTest::newRow("2x broken, 4x fine") << 1.75 << "2quebrado 4" << 4;
+}
+
+void tst_animacao::quadros_finos()
+{
+    QFETCH(qreal, dpr);
+    QFETCH(QString, finos);
+    QFETCH(int, esperada);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString caminho = dir.filePath("filme.avi");
+    grava(caminho, avi_fino(1, 4));
+    for (const QString &f : finos.split(' ', Qt::SkipEmptyParts)) {
+        const int escala = f.left(1).toInt();
+        const QString falha = f.mid(1);
+        const std::string dados = falha == "tamanho" ? avi_fino(0, 4)
+            : falha == "quadros"                     ? avi_fino(escala, 3)
+            : falha == "chave"                       ? avi_fino(escala, 4, 0xff0000ffu)
+            : falha == "quebrado"                    ? avi_fino(escala, 4).substr(0, 300)
+                                                     : avi_fino(escala, 4);
+        grava(quadros_finos::arquivo(caminho, escala), dados);
+    }
+
+    Animacao a;
+    a.define_transparente(true);
+    a.define_arquivo(caminho);
+    QCOMPARE(a.size(), QSize(L, A));  // the control keeps the film's own size
+    QCOMPARE(a.escala_fonte(dpr), esperada);
+    const QSize pixels(qRound(L * dpr), qRound(A * dpr));
+    for (int quadro : {1, 3}) {
+        a.toca(quadro, quadro, 1);
+        const QImage visto = a.imagem_atual(dpr);
+        QCOMPARE(visto.size(), pixels);
+        QCOMPARE(visto.devicePixelRatio(), dpr);
+        QCOMPARE(qAlpha(visto.pixel(0, 0)), 0);  // the key is clear at every scale
+        QCOMPARE(visto.pixel(pixels.width() - 1, pixels.height() - 1), cor_fina(esperada, quadro));
+    }
+
+    // Painting follows the pixels of what is painted on, not only the control's screen.
+    QImage alvo(pixels, QImage::Format_ARGB32_Premultiplied);
+    alvo.setDevicePixelRatio(dpr);
+    alvo.fill(Qt::transparent);
+    a.render(&alvo);
+    QCOMPARE(alvo.pixel(pixels.width() - 1, pixels.height() - 1), cor_fina(esperada, 3));
 }
 
 QTEST_MAIN(tst_animacao)

@@ -1,7 +1,7 @@
 // The game scale: the factor chosen for a screen, TWINFOLD_SCALE, and the main window at
 // a factor of 1.5 (this process applies it, as the program does, before its windows):
-// game units everywhere, pictures at the screen's pixels, clicks where they were, and
-// the client centred in a larger window.
+// game units everywhere, pictures and animations at the screen's pixels, clicks where they
+// were, and the client centred in a larger window.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "memo/tmemoria.h"
 #include "top10/tfrmtop10.h"
@@ -13,10 +13,46 @@
 #include "plataforma/rotulo.h"
 #include "janelas_de_teste.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// The largest step in brightness between neighbouring pixels of a frame laid on `fundo`:
+// a frame scaled up spreads each step over as many pixels as it was scaled by.
+int aresta_mais_forte(const QImage &quadro, QColor fundo)
+{
+    QImage img(quadro.size(), QImage::Format_RGB32);
+    img.fill(fundo);
+    {
+        QImage pixels = quadro.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        pixels.setDevicePixelRatio(1);  // pixel for pixel
+        QPainter p(&img);
+        p.drawImage(0, 0, pixels);
+    }
+    const auto luma = [&](int x, int y) {
+        const QRgb c = img.pixel(x, y);
+        return 0.2126 * qRed(c) + 0.7152 * qGreen(c) + 0.0722 * qBlue(c);
+    };
+    double maior = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (x + 1 < img.width())
+                maior = std::max(maior, std::abs(luma(x + 1, y) - luma(x, y)));
+            if (y + 1 < img.height())
+                maior = std::max(maior, std::abs(luma(x, y + 1) - luma(x, y)));
+        }
+    return int(std::lround(maior));
+}
+
+} // namespace
 
 class tst_escala : public QObject
 {
@@ -159,6 +195,58 @@ private slots:
                      imagens::figura(QStringLiteral("logo"), QSize(202, 74), 2.5).cacheKey());
             for (const Figura *f : memoria->fundo()->matriz())
                 QCOMPARE(f->figura().cacheKey(), verso.cacheKey());
+        }
+        qputenv("TWINFOLD_SCALE", "1.5");
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
+    }
+
+    // The animations at 1.75 and 3.625 are drawn from frames of at least the screen's
+    // resolution, so their edges stay as strong as at ratio 1 (scaled up from the 1x
+    // frames they kept about a half and a quarter of it); on the board too.
+    void animacoes_na_resolucao_da_tela_data()
+    {
+        QTest::addColumn<QByteArray>("fator");
+        QTest::newRow("1.75") << QByteArray("1.75");
+        QTest::newRow("3.625") << QByteArray("3.625");
+    }
+    void animacoes_na_resolucao_da_tela()
+    {
+        QFETCH(QByteArray, fator);
+        qputenv("TWINFOLD_SCALE", fator);
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
+        const qreal dpr = fator.toDouble();
+        const QDir midia(QCoreApplication::applicationDirPath());
+        for (const char *nome : {"ficha.avi", "quen417peq.avi", "tramboli.avi"}) {
+            const bool ficha = QByteArray(nome) == "ficha.avi";
+            const QColor fundo = ficha ? QColor(255, 255, 204) : QColor(Qt::black);
+            Animacao a;
+            a.define_transparente(ficha);
+            a.define_arquivo(midia.filePath(QString::fromLatin1(nome)));
+            QCOMPARE(a.devicePixelRatioF(), dpr);
+            QVERIFY2(a.escala_fonte(dpr) >= dpr, nome);
+            // Summed over the frames: where an edge falls between two pixels it shares
+            // its step between them, at any resolution.
+            int nitida = 0, propria = 0;
+            for (int q = 1; q <= a.quadros(); ++q) {
+                a.toca(q, q, 1);
+                const QImage visto = a.imagem_atual();
+                QCOMPARE(visto.size(), QSize(qRound(a.width() * dpr), qRound(a.height() * dpr)));
+                nitida += aresta_mais_forte(visto, fundo);
+                propria += aresta_mais_forte(a.imagem_atual(1.0), fundo);
+            }
+            QVERIFY2(nitida >= 0.7 * propria,
+                     qPrintable(QStringLiteral("%1: %2 against %3 at ratio 1").arg(nome).arg(nitida).arg(propria)));
+        }
+        {
+            JanelasDeTeste janelas;
+            QTest::mouseClick(memoria->fundo(), Qt::LeftButton, {}, memoria->fundo()->matriz()[10]->geometry().center());
+            const Animacao *anim = memoria->fundo()->anim();
+            QVERIFY(anim->isVisible());
+            QVERIFY(anim->escala_fonte(anim->devicePixelRatioF()) >= dpr);
+            // The click's first frame, which the player sees the card go soft on.
+            const int nitida = aresta_mais_forte(anim->imagem_atual(), QColor(255, 255, 204));
+            const int propria = aresta_mais_forte(anim->imagem_atual(1.0), QColor(255, 255, 204));
+            QVERIFY2(nitida >= 0.75 * propria, qPrintable(QStringLiteral("%1 against %2").arg(nitida).arg(propria)));
         }
         qputenv("TWINFOLD_SCALE", "1.5");
         escala::aplica(QGuiApplication::primaryScreen(), cliente());

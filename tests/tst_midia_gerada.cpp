@@ -3,10 +3,12 @@
 // ceiling and no click at either end, the gong in a small speaker's range (read with the build's own loudness meter,
 // itself checked against reference signals); the animations parse with the
 // game's reader, have the frames the windows play, start the flip from the card
-// back as the board shows it and keep the About window's letters inside.
+// back as the board shows it and keep the About window's letters inside; the
+// animations' finer files beside them hold the same frames at 2x and 4x.
 #include "media/tocador_som.h"
 #include "plataforma/imagens.h"
 #include "plataforma/leitor_avi.h"
+#include "plataforma/quadros_finos.h"
 #include "tools/sonoridade.h"
 
 #include <QCoreApplication>
@@ -356,6 +358,58 @@ private slots:
             // It moves: no frame repeats the one before it.
             if (q > 0)
                 QVERIFY2(px != filme.quadros[q - 1], onde.constData());
+        }
+    }
+
+    void avi_fino_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("escala");
+        for (const char *nome : {"ficha.avi", "quen417peq.avi", "tramboli.avi"})
+            for (int escala : quadros_finos::escalas)
+                QTest::addRow("%s at %dx", nome, escala) << QString::fromLatin1(nome) << escala;
+    }
+
+    // Each finer file is its film drawn finer: as many frames, exactly the scale's size,
+    // the same rate and key colour, and each frame, averaged back down to the film's
+    // pixels, the film's own frame within a little antialiasing (mean difference per
+    // channel).
+    void avi_fino()
+    {
+        QFETCH(QString, nome);
+        QFETCH(int, escala);
+        const FilmeAvi filme = le_filme(nome);
+        const FilmeAvi fino = le_filme(quadros_finos::arquivo(nome, escala));
+        QVERIFY(!filme.quadros.empty());
+        QCOMPARE(fino.quadros.size(), filme.quadros.size());
+        QCOMPARE(fino.largura, filme.largura * escala);
+        QCOMPARE(fino.altura, filme.altura * escala);
+        QCOMPARE(fino.microssegundos_por_quadro, filme.microssegundos_por_quadro);
+        const uint32_t chave = rgb(filme.quadros[0][0]);
+        QCOMPARE(rgb(fino.quadros[0][0]), chave);
+        for (size_t q = 0; q < filme.quadros.size(); ++q) {
+            // As the player shows them: the flip's key lets the board through, the About
+            // window's films are opaque.
+            const QRgb fundo = nome == "ficha.avi" ? cor_tabuleiro : chave;
+            const QImage grande = no_tabuleiro(fino, q, fundo), pequeno = no_tabuleiro(filme, q, fundo);
+            double soma = 0;
+            for (int y = 0; y < filme.altura; ++y)
+                for (int x = 0; x < filme.largura; ++x) {
+                    int r = 0, g = 0, b = 0;
+                    for (int dy = 0; dy < escala; ++dy)
+                        for (int dx = 0; dx < escala; ++dx) {
+                            const QRgb c = grande.pixel(x * escala + dx, y * escala + dy);
+                            r += qRed(c), g += qGreen(c), b += qBlue(c);
+                        }
+                    const int n = escala * escala;
+                    const QRgb c = pequeno.pixel(x, y);
+                    soma += std::abs(r / n - qRed(c)) + std::abs(g / n - qGreen(c)) + std::abs(b / n - qBlue(c));
+                }
+            const double media = soma / (3.0 * filme.largura * filme.altura);
+            // Measured: below 1.6 for the About window's films; 5 on the flip's turned
+            // back, which the 1x file projects from a picture finer than its pixels. A
+            // frame drawn at the wrong size or place differs by tens.
+            QVERIFY2(media <= 8.0, qPrintable(QStringLiteral("frame %1: %2").arg(q + 1).arg(media)));
         }
     }
 

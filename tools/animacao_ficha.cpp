@@ -113,7 +113,7 @@ QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
     QTransform t;
     if (!QTransform::quadToQuad(origem, lado, t))
         return sobre_chave(desenho);
-    p.setTransform(t);
+    p.setTransform(t, true);  // on top of the scale
     if (verso) {
         p.drawImage(QRectF(0, 0, 81, 70), verso_fino);
     } else {
@@ -123,7 +123,7 @@ QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
         p.setBrush(cor_tabuleiro);
         p.drawRoundedRect(QRectF(0.5, 0.5, 80, 69), 5, 5);
     }
-    p.resetTransform();
+    p.setTransform(QTransform::fromScale(escala, escala));
     sombreia(p, cantos, graus);
     p.end();
     return sobre_chave(desenho);

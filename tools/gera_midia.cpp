@@ -1,9 +1,10 @@
-// Writes the game's ten media files (three AVI animations, seven WAV cues)
-// into the directory given on the command line. Run by the build, so the
-// files beside the executable always come from these sources.
+// Writes the game's ten media files (three AVI animations, seven WAV cues), and the
+// animations again at finer scales, into the directory given on the command line.
+// Run by the build, so the files beside the executable always come from these sources.
 // Usage: gera_midia OUTDIR VERSO.svg (the card back, which the flip starts from)
 #include "animacoes.h"
 #include "escritor_avi.h"
+#include "plataforma/quadros_finos.h"
 #include "sintese_wav.h"
 #include "sons.h"
 
@@ -26,9 +27,17 @@ int main(int argc, char **argv)
     const QDir saida(QString::fromLocal8Bit(argv[1]));
     const auto caminho = [&](const char *nome) { return saida.filePath(QString::fromLatin1(nome)); };
     try {
-        escreve_avi(caminho("ficha.avi"), quadros_ficha(QString::fromLocal8Bit(argv[2])), us_quadro_ficha);
-        escreve_avi(caminho("quen417peq.avi"), quadros_quen417(), us_quadro_quen417);
-        escreve_avi(caminho("tramboli.avi"), quadros_tramboli(), us_quadro_tramboli);
+        // Each animation at 1x, the file the game checks for, and at the finer scales
+        // beside it, all drawn from the same code at the same rate.
+        const QString verso = QString::fromLocal8Bit(argv[2]);
+        for (int escala : {1, quadros_finos::escalas[0], quadros_finos::escalas[1]}) {
+            const auto nome = [&](const char *n) {
+                return escala == 1 ? caminho(n) : quadros_finos::arquivo(caminho(n), escala);
+            };
+            escreve_avi(nome("ficha.avi"), quadros_ficha(verso, escala), us_quadro_ficha);
+            escreve_avi(nome("quen417peq.avi"), quadros_quen417(escala), us_quadro_quen417);
+            escreve_avi(nome("tramboli.avi"), quadros_tramboli(escala), us_quadro_tramboli);
+        }
 
         // Levels are set by measured loudness, not by peak: the cues all read
         // the same, the flip, heard a hundred times a game, sits below them, and
