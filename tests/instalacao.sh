@@ -33,6 +33,12 @@ verifica_arvore() {   # PREFIX
              tramboli.wav palmas.wav alarme.wav gongo.wav; do
         [ -s "$p/lib/twinfold/$m" ] || falha "media file $m missing"
     done
+    # The animations drawn finer, for screens past ratio 1.
+    for m in ficha quen417peq tramboli; do
+        for e in 2 4; do
+            [ -s "$p/lib/twinfold/$m@${e}x.avi" ] || falha "media file $m@${e}x.avi missing"
+        done
+    done
     [ -f "$p/share/applications/$id.desktop" ] || falha "desktop entry missing"
     [ -f "$p/share/metainfo/$id.metainfo.xml" ] || falha "metainfo missing"
     [ -f "$p/share/icons/hicolor/scalable/apps/$id.svg" ] || falha "scalable icon missing"
