@@ -2,11 +2,10 @@
 // playable 16-bit PCM with sane length, balanced loudness under a true-peak
 // ceiling and no click at either end, the gong in a small speaker's range (read with the build's own loudness meter,
 // itself checked against reference signals); the animations parse with the
-// game's reader, have the frames the windows play, start the flip from the card
-// back as the board shows it and keep the About window's letters inside; the
+// game's reader, have the frames the windows play, start the flip from the whole
+// card back, borders and all, and keep the About window's letters inside; the
 // animations' finer files beside them hold the same frames at 2x and 4x.
 #include "media/tocador_som.h"
-#include "plataforma/imagens.h"
 #include "plataforma/leitor_avi.h"
 #include "plataforma/quadros_finos.h"
 #include "tools/sonoridade.h"
@@ -14,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -406,52 +404,61 @@ private slots:
                     soma += std::abs(r / n - qRed(c)) + std::abs(g / n - qGreen(c)) + std::abs(b / n - qBlue(c));
                 }
             const double media = soma / (3.0 * filme.largura * filme.altura);
-            // Measured: below 1.6 for the About window's films; 5 on the flip's turned
-            // back, which the 1x file projects from a picture finer than its pixels. A
-            // frame drawn at the wrong size or place differs by tens.
-            QVERIFY2(media <= 8.0, qPrintable(QStringLiteral("frame %1: %2").arg(q + 1).arg(media)));
+            // Measured: 1.6 at most; a frame drawn at the wrong size or place differs
+            // by tens.
+            QVERIFY2(media <= 4.0, qPrintable(QStringLiteral("frame %1: %2").arg(q + 1).arg(media)));
         }
     }
 
-    // The flip starts where the card back is: frame 1 on the board is the back
-    // as the board shows it, pixel for pixel, over the columns it covers (but
-    // the top-left one, which holds the key). Then the card narrows to its edge
-    // on the card's own middle line and widens again, turning in place.
+    // The flip starts from the whole card back: the overlay is narrower than the
+    // card, so frame 1 shows the back already turning, its chequered borders on both
+    // sides and its near edge at full height, over nearly the overlay's width. Then
+    // the card narrows to its edge on the card's own middle line and widens again,
+    // turning in place.
     void ficha_parte_do_verso()
     {
         const FilmeAvi f = le_filme(QStringLiteral("ficha.avi"));
         QVERIFY(f.quadros.size() >= 4 && f.largura == 57 && f.altura == 70);
 
-        QImage carta(81, 70, QImage::Format_RGB32);
-        carta.fill(cor_tabuleiro);
-        {
-            QPainter p(&carta);
-            p.drawPixmap(0, 0, imagens::figura(QStringLiteral("verso")));
-        }
         const QImage quadro = no_tabuleiro(f, 0, cor_tabuleiro);
-        int pior = 0;
+        const auto [primeira, ultima] = colunas_desenhadas(f, 0);
+        QVERIFY2(primeira >= 0 && primeira <= 6 && ultima >= 52,
+                 qPrintable(QStringLiteral("%1..%2").arg(primeira).arg(ultima)));
+        // The dashed border's orange (#F2B23A), within the outer columns of each side
+        // (measured: 154 and 71 pixels; the flat back cut to the overlay had 40 and
+        // 27, the top and bottom borders' ends).
+        const auto borda_em = [&](int x0, int x1) {
+            int n = 0;
+            for (int x = x0; x <= x1; ++x)
+                for (int y = 0; y < 70; ++y) {
+                    const QRgb c = quadro.pixel(x, y);
+                    n += std::abs(qRed(c) - 0xf2) + std::abs(qGreen(c) - 0xb2) + std::abs(qBlue(c) - 0x3a) <= 60;
+                }
+            return n;
+        };
+        const int esquerda = borda_em(primeira, primeira + 7), direita = borda_em(ultima - 5, ultima);
+        QVERIFY2(esquerda >= 100 && direita >= 50, qPrintable(QStringLiteral("%1 %2").arg(esquerda).arg(direita)));
+        // The near edge at full height: the card's left rim reaches the top and bottom rows.
+        int alto = 70, baixo = -1;
         for (int y = 0; y < 70; ++y)
-            for (int x = 0; x < 57; ++x) {
-                if (x == 0 && y == 0)
-                    continue;
-                const QRgb a = quadro.pixel(x, y), b = carta.pixel(x + 8, y);
-                pior = std::max({pior, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b))});
-            }
-        QVERIFY2(pior <= 2, qPrintable(QString::number(pior)));
+            for (int x = primeira; x <= primeira + 3; ++x)
+                if (!(x == 0 && y == 0) && rgb(f.quadros[0][size_t(y) * 57 + size_t(x)]) != rgb(f.quadros[0][0])) {
+                    alto = std::min(alto, y);
+                    baixo = std::max(baixo, y);
+                }
+        QVERIFY2(alto <= 2 && baixo >= 67, qPrintable(QStringLiteral("%1..%2").arg(alto).arg(baixo)));
 
         int larguras[4];
         for (size_t q = 0; q < 4; ++q) {
-            const auto [primeira, ultima] = colunas_desenhadas(f, q);
-            QVERIFY(primeira >= 0);
-            larguras[q] = ultima - primeira + 1;
+            const auto [de, ate] = colunas_desenhadas(f, q);
+            QVERIFY(de >= 0);
+            larguras[q] = ate - de + 1;
             if (q == 2)  // edge-on, on the card's middle line
-                QVERIFY2(std::abs((primeira + ultima + 1) / 2.0 - 32.5) <= 1.0,
-                         qPrintable(QStringLiteral("%1..%2").arg(primeira).arg(ultima)));
+                QVERIFY2(std::abs((de + ate + 1) / 2.0 - 32.5) <= 1.0,
+                         qPrintable(QStringLiteral("%1..%2").arg(de).arg(ate)));
         }
-        QCOMPARE(larguras[0], 57);
-        QVERIFY2(larguras[2] <= 6 && larguras[1] > larguras[2] && larguras[3] > larguras[2]
-                     && larguras[1] < 57 && larguras[3] < 57,
+        QVERIFY2(larguras[0] > larguras[1] && larguras[1] > larguras[2] && larguras[2] <= 6
+                     && larguras[3] > larguras[2] && larguras[3] < 57,
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(larguras[0]).arg(larguras[1]).arg(larguras[2]).arg(larguras[3])));
     }
 

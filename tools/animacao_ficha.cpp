@@ -1,5 +1,4 @@
-// The card flip: the back at rest, turning away, edge-on, the other side
-// coming round.
+// The card flip: the back turning away, edge-on, the other side coming round.
 #include "animacoes.h"
 
 #include "plataforma/desenho_svg.h"
@@ -21,7 +20,9 @@ const QColor cor_tabuleiro(255, 255, 204);  // the board the overlay is seen on
 // How far the viewer is, in pixels: the edge coming towards us stays full height
 // and the one going away shrinks, so the turn reads in depth.
 constexpr double distancia = 400;
-constexpr int detalhe = 4;  // the back is projected from a picture this many times finer
+// Each frame is drawn this many times finer, then averaged down; the back it projects
+// is drawn as fine, so the projection only ever shrinks it a little.
+constexpr int amostras = 4;
 
 // What the player shows of a drawing: where it is clear the key colour (the
 // board shows through), elsewhere the drawing as it looks on the board, so a
@@ -82,10 +83,10 @@ void sombreia(QPainter &p, const QPolygonF &cantos, double graus)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-// The card, turned: the back up to 90 degrees, past it the other side, drawn
+// The card, turned, at `escala` times the frame's size: the back up to 90 degrees, past it the other side, drawn
 // with only what every side has (the pale card and its rim), so the frame leads
 // as well into a face (the flip) as into the back (the turn-back).
-QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
+QImage desenho_girado(const QImage &verso_fino, double graus, qreal escala)
 {
     QImage desenho(tamanho_em(QSize(57, 70), escala), QImage::Format_ARGB32_Premultiplied);
     desenho.fill(Qt::transparent);
@@ -104,7 +105,7 @@ QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
         p.setBrush(g);
         p.drawRoundedRect(QRectF(eixo - 1.5, 0.5, 3, 69), 1.2, 1.2);
         p.end();
-        return sobre_chave(desenho);
+        return desenho;
     }
     // Past edge-on the card is seen from behind: its left edge is now on the right.
     const bool verso = graus < 90;
@@ -112,7 +113,7 @@ QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
     const QPolygonF origem{QPointF(0, 0), QPointF(81, 0), QPointF(81, 70), QPointF(0, 70)};
     QTransform t;
     if (!QTransform::quadToQuad(origem, lado, t))
-        return sobre_chave(desenho);
+        return desenho;
     p.setTransform(t, true);  // on top of the scale
     if (verso) {
         p.drawImage(QRectF(0, 0, 81, 70), verso_fino);
@@ -126,7 +127,16 @@ QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
     p.setTransform(QTransform::fromScale(escala, escala));
     sombreia(p, cantos, graus);
     p.end();
-    return sobre_chave(desenho);
+    return desenho;
+}
+
+// A frame of the turn as the player shows it. Drawn finer and averaged down: the
+// back's dashed border, projected straight onto the frame's own pixels, would alias
+// into stripes.
+QImage quadro_girado(const QImage &verso_fino, double graus, qreal escala)
+{
+    const QImage fino = desenho_girado(verso_fino, graus, escala * amostras);
+    return sobre_chave(fino.scaled(tamanho_em(QSize(57, 70), escala), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace
@@ -136,21 +146,16 @@ QList<QImage> quadros_ficha(const QString &verso_svg, qreal escala)
     QSvgRenderer leitor(verso_svg);
     if (!leitor.isValid())
         throw std::runtime_error("cannot read " + verso_svg.toStdString());
-    // Frame 1 is the resting back itself, drawn by the game's own code, so the
-    // click that starts a flip changes nothing the overlay covers.
-    QImage desenho(tamanho_em(QSize(57, 70), escala), QImage::Format_ARGB32_Premultiplied);
-    desenho.fill(Qt::transparent);
-    {
-        QPainter p(&desenho);
-        p.drawImage(QPointF(-qRound(recuo * escala), 0), desenha_svg(leitor, tamanho_em(QSize(81, 70), escala)));
-    }
-    QList<QImage> q{sobre_chave(desenho)};
-    // Then the back turns away, the card shows its edge and its other side comes
-    // round; the game shows the new picture next. The angles sit evenly about
-    // the edge-on frame, and 56 degrees is the least at which the turned card
-    // fits the overlay's narrower right-hand part.
-    const QImage verso_fino = desenha_svg(leitor, tamanho_em(QSize(81, 70), detalhe * escala));
-    for (double graus : {56.0, 90.0, 124.0})
+    // The overlay is narrower than the card, so no frame can show the card flat:
+    // frame 1 is already the whole back turning away, its rim and chequered
+    // borders on both sides, at the least whole angle at which it fits the
+    // overlay's 24.5 px right of the middle line (47 degrees). The card keeps its
+    // look from the click on. Then it narrows to its edge, and its other side
+    // comes round as far as the overlay allows (124 degrees: the near edge, now on
+    // the right, at full height); the game shows the new picture next.
+    const QImage verso_fino = desenha_svg(leitor, tamanho_em(QSize(81, 70), amostras * escala));
+    QList<QImage> q;
+    for (double graus : {47.0, 68.5, 90.0, 124.0})
         q.append(quadro_girado(verso_fino, graus, escala));
     return q;
 }

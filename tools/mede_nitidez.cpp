@@ -55,36 +55,32 @@ QImage sobre_fundo(QImage quadro, QColor chave, QColor fundo)
     return quadro;
 }
 
-// The card back's ball in the flip's first frame: what differs from the card's cream,
-// connected to the ball's middle, widened by two pixels to take in its outer edge.
+// The card back's ball in the flip's first frame: the box around the saturated yellows
+// connected to the ball's middle (the cream card, even shaded, is far less saturated and
+// parts it from the orange border), widened by two pixels to take in its outer edge.
 QImage area_bola(const QImage &quadro, qreal fator)
 {
     const QImage img = quadro.convertToFormat(QImage::Format_RGB32);
-    const QRgb creme = qRgb(255, 255, 204);
-    const auto longe = [&](int x, int y) {
-        const QRgb c = img.pixel(x, y);
-        return std::abs(qRed(c) - qRed(creme)) + std::abs(qGreen(c) - qGreen(creme)) + std::abs(qBlue(c) - qBlue(creme)) > 24;
-    };
-    QImage area(img.size(), QImage::Format_Indexed8);
-    area.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    area.fill(0);
+    const auto amarelo = [&](QPoint p) { return qRed(img.pixel(p)) - qBlue(img.pixel(p)) > 90; };
+    QImage visto(img.size(), QImage::Format_Indexed8);
+    visto.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    visto.fill(0);
+    QRect caixa;
     QList<QPoint> pilha{QPoint(int(32.5 * fator), int(34 * fator))};
     while (!pilha.isEmpty()) {
         const QPoint p = pilha.takeLast();
-        if (!img.valid(p) || area.pixelIndex(p) || !longe(p.x(), p.y()))
+        if (!img.valid(p) || visto.pixelIndex(p) || !amarelo(p))
             continue;
-        area.setPixel(p, 1);
+        visto.setPixel(p, 1);
+        caixa |= QRect(p, QSize(1, 1));
         pilha << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
     }
-    QImage larga = area;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x)
-            if (area.pixelIndex(x, y))
-                for (int dy = -2; dy <= 2; ++dy)
-                    for (int dx = -2; dx <= 2; ++dx)
-                        if (larga.valid(x + dx, y + dy))
-                            larga.setPixel(x + dx, y + dy, 1);
-    return larga;
+    visto.fill(0);
+    const QRect area = caixa.adjusted(-2, -2, 2, 2) & visto.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            visto.setPixel(x, y, 1);
+    return visto;
 }
 
 } // namespace
