@@ -1,6 +1,7 @@
 #include "aplicacao.h"
 
 #include "caixas.h"
+#include "estilo_jogo.h"
 #include "fonte.h"
 #include "media/midia.h"
 
@@ -15,6 +16,8 @@ Aplicacao::Aplicacao(int &argc, char **argv)
     // and the captions must read exactly as given. Boxes set "Twinfold" themselves.
     setApplicationName(QStringLiteral("Twinfold"));
     prepara_fontes();
+    // Qt's own controls (the picker's, the boxes') drawn in the game's look.
+    setStyle(new EstiloJogo);
 }
 
 Aplicacao *Aplicacao::instancia()

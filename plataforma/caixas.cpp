@@ -1,5 +1,7 @@
 #include "caixas.h"
 
+#include "estilo_jogo.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -26,6 +28,7 @@ void mensagem(const QString &texto)
     QMessageBox caixa(QMessageBox::NoIcon, QStringLiteral("Twinfold"), texto,
                       QMessageBox::Ok, QApplication::activeWindow());
     caixa.setTextFormat(Qt::PlainText);  // an error may quote typed text; never read it as markup
+    EstiloJogo::veste(&caixa, true);
     caixa.exec();
 }
 
@@ -36,6 +39,7 @@ QString caixa_entrada(const QString &titulo, const QString &prompt, const QStrin
         return r ? *r : padrao;
     }
     QInputDialog caixa(QApplication::activeWindow());
+    EstiloJogo::veste(&caixa, true);
     caixa.setWindowTitle(titulo);
     caixa.setLabelText(prompt);
     caixa.setTextValue(padrao);

@@ -2,6 +2,7 @@
 
 #include "media/toca_som.h"
 #include "plataforma/aplicacao.h"
+#include "plataforma/estilo_jogo.h"
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
 #include "plataforma/protege.h"
@@ -90,6 +91,8 @@ Ttemas::Ttemas(QWidget *pai)
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Pick a theme !"));
     setFixedSize(576, 525);
+    // First, so the code field takes the game's button colour as its ground.
+    EstiloJogo::veste(this, false);
     setFont(fonte_janela(11, false));
 
     tabMaster = new QTabWidget(this);
