@@ -63,7 +63,7 @@ struct Sessao
     QElapsedTimer desde;
     QStringList respostas{QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("2")};
     int par_a = -1, par_b = -1;
-    qsizetype sons_antes = 0;  // cues the device had taken when the result was entered
+    qsizetype sons_antes = 0;  // cues the device had taken when the code or the result was entered
 
     void vai(Etapa e)
     {
@@ -227,6 +227,7 @@ void passo()
             return;
         }
         if (classe == "Ttemas" && s.etapa == temas_codigo) {
+            s.sons_antes = sons_tocados();
             s.vai(temas_fecha);
             if (auto *senha = modal->findChild<QLineEdit *>())
                 senha->setText(QStringLiteral("Soak-42"));
@@ -234,6 +235,10 @@ void passo()
             return;
         }
         if (classe == "Ttemas" && s.etapa == temas_fecha) {
+            // The alarm reaches the device before the picker closes: on a loaded machine the
+            // player's thread may not have run yet, and the deal's gong would cut it.
+            if (sons_tocados() == s.sons_antes && s.desde.elapsed() < 2000)
+                return;
             s.vai(espiar);
             clica(botao_fecha(modal));
             return;
