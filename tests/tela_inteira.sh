@@ -9,19 +9,20 @@ for t in Xvfb xwininfo import convert; do
   command -v $t >/dev/null || { echo "skipped: $t is missing"; exit 77; }
 done
 xvfb=""; app=""
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null' EXIT
 falhas=0
 numero=$(mktemp)
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -f "$numero"' EXIT
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -f "$numero" "$numero.saida"' EXIT
 for tela in 3840x2160 1280x1024 1366x768; do
   # The server picks a free display and writes its number once it accepts clients.
   : >"$numero"
-  Xvfb -displayfd 3 -screen 0 ${tela}x24 -nolisten tcp 3>"$numero" >/dev/null 2>&1 & xvfb=$!
+  # -noreset: the probe below is the server's first client, and its leaving must not reset
+  # the server while the game connects.
+  Xvfb -displayfd 3 -noreset -screen 0 ${tela}x24 -nolisten tcp 3>"$numero" >/dev/null 2>&1 & xvfb=$!
   for _ in $(seq 300); do [ -s "$numero" ] && break; sleep 0.1; done
   n=$(tr -d '[:space:]' <"$numero")
   [ -n "$n" ] || { echo "FAIL: Xvfb did not start for $tela"; falhas=$((falhas + 1)); kill $xvfb 2>/dev/null; xvfb=""; continue; }
   for _ in $(seq 300); do DISPLAY=:$n xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-  DISPLAY=:$n QT_QPA_PLATFORM=xcb "$jogo" >/dev/null 2>&1 & app=$!
+  DISPLAY=:$n QT_QPA_PLATFORM=xcb "$jogo" >"$numero.saida" 2>&1 & app=$!
   tamanho_janela() {
     DISPLAY=:$n xwininfo -root -tree 2>/dev/null | awk '/Quen417/ {for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) {split($i, a, "+"); print a[1]; exit}}'
   }
@@ -38,7 +39,7 @@ for tela in 3840x2160 1280x1024 1366x768; do
   linha=$(convert /tmp/tela_inteira.$$.png -crop ${largura}x1+0+$((altura - 1)) +repage -format '%[fx:round(mean*255)]' info: 2>/dev/null)
   rm -f /tmp/tela_inteira.$$.png
   if [ "$tamanho" != "$tela" ]; then
-    echo "FAIL: on $tela the window is ${tamanho:-missing}"; falhas=$((falhas + 1))
+    echo "FAIL: on $tela the window is ${tamanho:-missing}"; cat "$numero.saida"; falhas=$((falhas + 1))
   elif [ "$coluna" != 153 ] || [ "$linha" != 153 ]; then
     echo "FAIL: on $tela the last column is $coluna and the last row $linha, not the grey 153"; falhas=$((falhas + 1))
   else
