@@ -1,5 +1,7 @@
 // Twinfold 2: the application, its four windows and the message loop.
+#include "media/toca_som.h"
 #include "memo/tmemoria.h"
+#include "plataforma/ajustes.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/escala.h"
 #include "plataforma/tela.h"
@@ -22,6 +24,9 @@ int main(int argc, char **argv)
     // Reading the fonts costs more than building the main window: its first frame shows
     // texts drawn at build time, and the fonts are read once it is on the screen.
     texto_pronto::liga();
+
+    // The player's sound switch, before the first deal's gong.
+    define_som_ligado(ajustes::le_som_ligado(ajustes::arquivo()));
 
     // The main window first: its creation deals the first game before the others exist.
     // It makes them when they are first needed, the theme picker right after its first frame.

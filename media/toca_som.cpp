@@ -18,6 +18,7 @@ struct Sons
     QString atual;
     TocadorSom::Fabrica fabrica = cria_saida_alsa;
     std::unique_ptr<TocadorSom> tocador;
+    bool ligado = true;
 };
 
 Sons &sons()
@@ -67,6 +68,8 @@ QString resolve_som(const QString &arquivo, const QString &dir_trabalho, const Q
 void toca_som(const std::string &arquivo)
 {
     Sons &s = sons();
+    if (!s.ligado)
+        return;
     const QString caminho = resolve_som(QString::fromStdString(arquivo), QDir::currentPath(),
                                         Aplicacao::diretorio_midia());
     std::shared_ptr<const SomWav> som = caminho.isEmpty() ? nullptr : carrega(caminho);
@@ -79,6 +82,22 @@ void toca_som(const std::string &arquivo)
     }
     s.atual = caminho;
     tocador().toca(std::move(som));
+}
+
+void define_som_ligado(bool ligado)
+{
+    Sons &s = sons();
+    s.ligado = ligado;
+    // Only a player that exists is told: a game silenced from the start never makes one.
+    if (!ligado && s.tocador) {
+        s.atual.clear();
+        s.tocador->para();
+    }
+}
+
+bool som_ligado()
+{
+    return sons().ligado;
 }
 
 QString som_atual()

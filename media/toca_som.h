@@ -14,6 +14,11 @@
 
 void toca_som(const std::string &arquivo);
 
+// The player's sound switch, on at start. Off, toca_som plays nothing, not even the alert, and
+// starts neither the player nor the sound device; switching off stops the cue playing.
+void define_som_ligado(bool ligado);
+bool som_ligado();
+
 // Full path the bare name resolves to: dir_trabalho/arquivo when that is a
 // regular file, else dir_midia/arquivo when that is, else empty. Names with
 // a directory part are refused (empty): a cue is always a bare name.

@@ -305,11 +305,17 @@ void Tmemoria::toca_som(const std::string &arquivo)
 
 bool Tmemoria::relogio_ligado() const
 {
-    return m_relogio->ligado();
+    // A paused clock still counts the game's time.
+    return m_relogio->ligado() || pausada();
 }
 
 void Tmemoria::liga_relogio(bool ligado)
 {
+    if (pausada()) {
+        if (ligado)
+            return;
+        termina_pausa();  // the game ended under the pause: the clock stays stopped
+    }
     m_relogio->define_ligado(ligado);
 }
 

@@ -6,6 +6,7 @@
 #include "memo/vista_memoria.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -15,7 +16,11 @@ class AnelFoco;
 class AvisoFalado;
 class Figura;
 class Mesa;
+class Painel;
+class QAction;
+class QMenu;
 class Rotulo;
+class TAjuda;
 class TFrmSobre;
 class Temporizador;
 class TfrmTop10;
@@ -92,6 +97,26 @@ public:
     void FormKeyPress(const QString &tecla);
     void relogioTimer();
 
+    // Beside the tool images, for players who look for them as in other desktop games.
+    // The sound switch (M, the menu): all cues off or on; the choice is kept for the next run.
+    void troca_som();
+    // The pause of a one-player game whose clock runs (Pause, F3, the menu): the clock stops
+    // where it stood and the board is covered; any key or click goes on.
+    bool pode_pausar() const;
+    void pausa();
+    void retoma();
+    bool pausada() const;
+    // Covers the board while the game is paused; made at the first pause.
+    Painel *cobertura() const { return m_cobertura; }
+    // The menu of every action (a right click anywhere, the Menu key, Shift+F10), opened at a
+    // point of the screen; made when first opened.
+    void abre_menu(QPoint global);
+    void abre_menu_no_foco();
+    QMenu *menu() const { return m_menu; }
+    // The page of the rules and the keys.
+    void mostra_ajuda();
+    TAjuda *janela_ajuda() const { return m_ajuda; }
+
 protected:
     // VistaJogo; the cards are the board's.
     VistaFichas &fichas() override;
@@ -107,6 +132,8 @@ protected:
     void escreve_placar2(const std::string &texto) override;
 
     void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -123,6 +150,17 @@ private:
     // The play keys (shortcuts, and keys no control took): true when `e` was one.
     bool tecla_de_jogo(QKeyEvent *e);
     void nomeia_placares();
+    void monta_menu();
+    void prepara_menu();
+    QAction *acao_menu(const char *nome) const;
+    // The menu's mode items: a switch only to the other mode.
+    void escolhe_modo(bool um_jogador);
+    // Where the keyboard's menu opens: at the control with the focus (on the board, its card).
+    QPoint ponto_do_foco() const;
+    // What the pause lets through while it lasts and while the key or click that ended it is
+    // let go: true when `e` is taken.
+    bool filtra_pausa(QObject *o, QEvent *e);
+    void termina_pausa();
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
     void ajusta_tamanho_janela();
     void centra_na_tela();
@@ -168,6 +206,19 @@ private:
     QList<Provisoria> m_provisorias;
     std::string m_som_adiado;  // cue waiting for the first frame
     bool m_temas_feita = false, m_sobre_feita = false, m_top10_feita = false;
+
+    QMenu *m_menu = nullptr;
+    TAjuda *m_ajuda = nullptr;
+
+    // The pause: running (none), paused, or going on while the key or button that ended the
+    // pause is still down (its release, and a context menu it would open, are taken).
+    enum class Pausa { nenhuma, pausada, soltando_tecla, soltando_botao };
+    Pausa m_pausa = Pausa::nenhuma;
+    void solta(Pausa p);
+    int m_tecla_retomada = 0;
+    int m_resto_ms = 0;        // of the clock's running second, when it was paused
+    Painel *m_cobertura = nullptr;
+    QPointer<QWidget> m_foco_antes;
 };
 
 extern Tmemoria *memoria;

@@ -69,6 +69,12 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
         atalho = &Tmemoria::btnsairClick;
     else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_F1))
         atalho = &Tmemoria::btnhelpClick;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_M) || k == QKeyCombination(Qt::ShiftModifier, Qt::Key_M))
+        atalho = &Tmemoria::troca_som;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_Pause) || k == QKeyCombination(Qt::NoModifier, Qt::Key_F3))
+        atalho = &Tmemoria::pausa;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_Menu) || k == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
+        atalho = &Tmemoria::abre_menu_no_foco;
     if (atalho) {
         e->accept();
         // A shortcut held down deals or asks once.

@@ -16,6 +16,9 @@ public:
     int intervalo() const { return m_intervalo; }
     void define_ligado(bool ligado);
     bool ligado() const { return m_ligado; }
+    // Enables it with a first period of `primeiro_ms`, then its interval again: a timer
+    // stopped with `restante()` left goes on where it stood.
+    void liga_apos(int primeiro_ms);
     void define_acao(std::function<void()> acao) { m_acao = std::move(acao); }
     // Milliseconds left of the running period; -1 when disabled.
     int restante() const { return m_timer.remainingTime(); }
@@ -27,4 +30,5 @@ private:
     std::function<void()> m_acao;
     int m_intervalo = 1000;
     bool m_ligado = false;
+    bool m_periodo_curto = false;  // running the first period of liga_apos
 };

@@ -1,0 +1,259 @@
+// The sound switch: the settings file it is kept in (where it lies, what it holds, what a
+// missing or damaged one means) and the cues it silences, with no sound device opened.
+#include "media/toca_som.h"
+#include "plataforma/ajustes.h"
+#include "wav_de_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A sound device that counts how often it is opened and how many frames it is given.
+struct Contagem {
+    std::atomic<int> aberturas{0};
+    std::atomic<std::size_t> quadros{0};
+};
+
+class SaidaContada final : public SaidaSom
+{
+public:
+    explicit SaidaContada(Contagem &c) : c(c) {}
+    bool abre(int, int, int) override { ++c.aberturas; return true; }
+    bool escreve(const std::uint8_t *, std::size_t n) override
+    {
+        // A tenth of real time: long cues are still playing when the test looks.
+        usleep(useconds_t(n * 100000 / 8000));
+        c.quadros += n;
+        return true;
+    }
+    void termina() override {}
+    std::size_t pendentes() override { return 0; }
+    void corta() override {}
+    void fecha() override {}
+
+private:
+    Contagem &c;
+};
+
+// Sets an environment variable for one scope, then puts back what was there.
+class Ambiente {
+public:
+    Ambiente(const char *nome, const QByteArray &valor, bool definida = true)
+        : nome(nome), antes(qgetenv(nome)), havia(qEnvironmentVariableIsSet(nome))
+    {
+        if (definida)
+            qputenv(nome, valor);
+        else
+            qunsetenv(nome);
+    }
+    ~Ambiente()
+    {
+        if (havia)
+            qputenv(nome, antes);
+        else
+            qunsetenv(nome);
+    }
+
+private:
+    const char *nome;
+    QByteArray antes;
+    bool havia;
+};
+
+} // namespace
+
+class tst_ajustes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void onde_fica_data();
+    void onde_fica();
+    void le_data();
+    void le();
+    void le_o_que_nao_e_arquivo();
+    void grava_e_le_de_novo();
+    void grava_cria_pastas_privadas();
+    void grava_sem_poder();
+    void desligado_nao_abre_dispositivo();
+    void desligar_cala_a_deixa();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_trabalho_antes;
+    Contagem m_contagem;
+};
+
+void tst_ajustes::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(grava_arquivo(m_dir.filePath("curto.wav"), wav_curto(800)));     // 0.1 s
+    QVERIFY(grava_arquivo(m_dir.filePath("longo.wav"), wav_curto(80000)));   // 10 s
+    m_trabalho_antes = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    define_saida_som([this] { return std::make_unique<SaidaContada>(m_contagem); });
+}
+
+void tst_ajustes::init()
+{
+    m_contagem.aberturas = 0;
+    m_contagem.quadros = 0;
+}
+
+void tst_ajustes::cleanup()
+{
+    define_som_ligado(true);
+}
+
+void tst_ajustes::cleanupTestCase()
+{
+    define_saida_som({});
+    QVERIFY(QDir::setCurrent(m_trabalho_antes));
+}
+
+void tst_ajustes::onde_fica_data()
+{
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<bool>("definida");
+    QTest::addColumn<QString>("esperado");  // "~" is the home folder
+    QTest::newRow("XDG_CONFIG_HOME set") << QByteArray("/tmp/cfg") << true << "/tmp/cfg/twinfold/twinfold.conf";
+    QTest::newRow("trailing slash") << QByteArray("/tmp/cfg/") << true << "/tmp/cfg/twinfold/twinfold.conf";
+    QTest::newRow("unset") << QByteArray() << false << "~/.config/twinfold/twinfold.conf";
+    QTest::newRow("empty") << QByteArray("") << true << "~/.config/twinfold/twinfold.conf";
+    QTest::newRow("relative: ignored") << QByteArray("cfg") << true << "~/.config/twinfold/twinfold.conf";
+}
+
+void tst_ajustes::onde_fica()
+{
+    QFETCH(QByteArray, xdg);
+    QFETCH(bool, definida);
+    QFETCH(QString, esperado);
+    const Ambiente casa("HOME", "/home/jogador");
+    const Ambiente a("XDG_CONFIG_HOME", xdg, definida);
+    QCOMPARE(ajustes::arquivo(), esperado.replace("~", "/home/jogador"));
+}
+
+void tst_ajustes::le_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<bool>("ligado");
+    QTest::newRow("off") << QByteArray("sound=off\n") << false;
+    QTest::newRow("on") << QByteArray("sound=on\n") << true;
+    QTest::newRow("as the game writes it") << QByteArray("# Twinfold's settings\nsound=off\n") << false;
+    QTest::newRow("blanks, CRLF, no last newline") << QByteArray("\r\n  sound = off \r\n") << false;
+    QTest::newRow("another key is left alone") << QByteArray("later=1\nsound=off\n") << false;
+    QTest::newRow("the last word wins") << QByteArray("sound=off\nsound=on\n") << true;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("a value of another kind") << QByteArray("sound=0\n") << true;
+    QTest::newRow("upper case is not ours") << QByteArray("sound=OFF\n") << true;
+    QTest::newRow("a line of another shape") << QByteArray("sound=off\n[garbage\n") << true;
+    QTest::newRow("no key") << QByteArray("=off\n") << true;
+    QTest::newRow("binary") << QByteArray("sound=off\n\0\x01\xff", 13) << true;
+    QTest::newRow("too long to be ours") << (QByteArray("sound=off\n") + QByteArray(5000, '#')) << true;
+}
+
+void tst_ajustes::le()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, ligado);
+    const QString f = m_dir.filePath("le.conf");
+    QVERIFY(grava_arquivo(f, conteudo));
+    QCOMPARE(ajustes::le_som_ligado(f), ligado);
+}
+
+// A folder, a pipe nobody writes to, an unreadable file: sound on, at once, silently.
+void tst_ajustes::le_o_que_nao_e_arquivo()
+{
+    QCOMPARE(ajustes::le_som_ligado(m_dir.filePath("no_such.conf")), true);
+    QVERIFY(QDir().mkpath(m_dir.filePath("pasta.conf")));
+    QCOMPARE(ajustes::le_som_ligado(m_dir.filePath("pasta.conf")), true);
+    const QByteArray fifo = QFile::encodeName(m_dir.filePath("fifo.conf"));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QCOMPARE(ajustes::le_som_ligado(m_dir.filePath("fifo.conf")), true);
+    const QString fechado = m_dir.filePath("fechado.conf");
+    QVERIFY(grava_arquivo(fechado, "sound=off\n"));
+    QVERIFY(QFile::setPermissions(fechado, {}));
+    // Root reads through permission bits; anyone else cannot, and gets the default.
+    QCOMPARE(ajustes::le_som_ligado(fechado), ::geteuid() == 0 ? false : true);
+}
+
+void tst_ajustes::grava_e_le_de_novo()
+{
+    const QString f = m_dir.filePath("volta.conf");
+    QVERIFY(grava_arquivo(f, "sound=on\n[garbage\n"));
+    for (bool ligado : {false, true, false}) {
+        QVERIFY(ajustes::grava_som_ligado(f, ligado));
+        QCOMPARE(ajustes::le_som_ligado(f), ligado);
+    }
+    QFile lido(f);
+    QVERIFY(lido.open(QIODevice::ReadOnly));
+    QCOMPARE(lido.readAll(), QByteArray("# Twinfold's settings\nsound=off\n"));
+    // Replaced whole: no temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({"volta.conf*"}, QDir::Files | QDir::Hidden), QStringList{"volta.conf"});
+}
+
+void tst_ajustes::grava_cria_pastas_privadas()
+{
+    const Ambiente a("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("nova/config")));
+    const QString f = ajustes::arquivo();
+    QVERIFY(ajustes::grava_som_ligado(f, false));
+    QCOMPARE(ajustes::le_som_ligado(f), false);
+    for (const QString &pasta : {m_dir.filePath("nova/config"), m_dir.filePath("nova/config/twinfold")})
+        QCOMPARE(QFileInfo(pasta).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
+                                                    | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
+}
+
+// A file where the folder should be: nothing saved, nothing thrown, the switch still works.
+void tst_ajustes::grava_sem_poder()
+{
+    QVERIFY(grava_arquivo(m_dir.filePath("arquivo"), "x"));
+    QCOMPARE(ajustes::grava_som_ligado(m_dir.filePath("arquivo/twinfold/twinfold.conf"), false), false);
+    QCOMPARE(ajustes::le_som_ligado(m_dir.filePath("arquivo/twinfold/twinfold.conf")), true);
+}
+
+// Silenced from the start, cues (and a missing one, whose alert would sound) reach no device;
+// switched on, the next cue plays.
+void tst_ajustes::desligado_nao_abre_dispositivo()
+{
+    define_som_ligado(false);
+    QVERIFY(!som_ligado());
+    for (const char *deixa : {"curto.wav", "tst_ajustes_nenhum.wav", "longo.wav"})
+        toca_som(deixa);
+    QTest::qWait(300);
+    QCOMPARE(m_contagem.aberturas.load(), 0);
+    QCOMPARE(som_atual(), QString());
+
+    define_som_ligado(true);
+    toca_som("curto.wav");
+    QCOMPARE(som_atual(), m_dir.filePath("curto.wav"));
+    QTRY_COMPARE(m_contagem.aberturas.load(), 1);
+    QTRY_COMPARE(m_contagem.quadros.load(), std::size_t(800));
+}
+
+// Switching off in the middle of a cue stops it at once.
+void tst_ajustes::desligar_cala_a_deixa()
+{
+    toca_som("longo.wav");
+    QTRY_VERIFY(m_contagem.quadros.load() > 0);
+    define_som_ligado(false);
+    QCOMPARE(som_atual(), QString());
+    QTest::qWait(100);
+    const std::size_t ouvidos = m_contagem.quadros.load();
+    QTest::qWait(300);
+    QCOMPARE(m_contagem.quadros.load(), ouvidos);
+    QVERIFY(ouvidos < 80000);
+}
+
+QTEST_MAIN(tst_ajustes)
+#include "tst_ajustes.moc"
