@@ -15,6 +15,24 @@
 namespace {
 const QColor amarelo_claro(255, 255, 204);
 const QColor marrom(128, 0, 0);
+
+bool so_modificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 bool Tmemoria::pode_pausar() const
@@ -100,8 +118,9 @@ bool Tmemoria::filtra_pausa(QObject *o, QEvent *e)
     case QEvent::KeyPress:
         if (m_pausa != Pausa::pausada)
             break;
-        // A key held down since it paused the game does not end the pause.
-        if (!tecla->isAutoRepeat()) {
+        // A key held down since it paused the game does not end the pause, nor does a
+        // modifier alone: Ctrl+N goes on at its N, and is taken for that alone.
+        if (!tecla->isAutoRepeat() && !so_modificador(tecla->key())) {
             m_tecla_retomada = tecla->key();
             retoma();
             solta(Pausa::soltando_tecla);

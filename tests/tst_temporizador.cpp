@@ -13,6 +13,7 @@ private slots:
     void desligar_e_ligar_reinicia();
     void dispara_enquanto_ligado();
     void acao_que_falha_nao_para_o_timer();
+    void liga_apos_o_resto();
 };
 
 void tst_temporizador::religar_nao_reinicia()
@@ -75,6 +76,32 @@ void tst_temporizador::acao_que_falha_nao_para_o_timer()
     QTRY_COMPARE(vezes, 2);
     responde_caixas({});
     QCOMPARE(mostradas, (QStringList{"tick failed", "tick failed"}));
+}
+
+// Going on after a pause: the first period is what was left, then whole periods again; a
+// timer switched off and on after it starts a whole period.
+void tst_temporizador::liga_apos_o_resto()
+{
+    Temporizador t;
+    int vezes = 0;
+    t.define_intervalo(10000);
+    t.define_acao([&] { ++vezes; });
+    t.liga_apos(100);
+    QVERIFY(t.ligado());
+    QVERIFY2(t.restante() <= 100, qPrintable(QString::number(t.restante())));
+    QTRY_COMPARE(vezes, 1);
+    QVERIFY2(t.restante() > 9500, qPrintable(QString::number(t.restante())));
+    t.liga_apos(100);   // already running: its period goes on
+    QVERIFY(t.restante() > 9500);
+
+    t.define_ligado(false);
+    t.liga_apos(20000);   // never more than one period
+    QVERIFY(t.restante() <= 10000);
+    t.define_ligado(false);
+    t.liga_apos(100);
+    t.define_ligado(false);
+    t.define_ligado(true);
+    QVERIFY2(t.restante() > 9500, qPrintable(QString::number(t.restante())));
 }
 
 QTEST_MAIN(tst_temporizador)

@@ -1,0 +1,270 @@
+// The pause of a one-player game: how it starts and ends, what it covers, what the key or
+// click that ends it does besides (nothing), and the clock, which loses and gains no time.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "media/toca_som.h"
+#include "plataforma/aplicacao.h"
+#include "plataforma/aviso_falado.h"
+#include "plataforma/figura.h"
+#include "plataforma/painel.h"
+#include "plataforma/rotulo.h"
+#include "janelas_de_teste.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(memoria->windowHandle(), k, m);
+}
+
+void clica_direito(int celula)
+{
+    QTest::mouseClick(memoria->fundo(), Qt::RightButton, {}, memoria->fundo()->matriz().at(celula)->geometry().center());
+}
+
+bool coberta()
+{
+    const Painel *c = memoria->cobertura();
+    return c && c->isVisible() && c->geometry() == memoria->fundo()->geometry()
+           && memoria->cliente()->childAt(memoria->fundo()->geometry().center()) == c;
+}
+
+} // namespace
+
+class tst_pausa : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<JanelasDeTeste> janelas;
+    QStringList mensagens;
+
+    EstadoJogo &e() { return memoria->jogo().estado; }
+
+    // Pauses the way a player does it: a key, or the menu's item.
+    void pausa(const QString &como)
+    {
+        if (como == QLatin1String("F3"))
+            tecla(Qt::Key_F3);
+        else if (como == QLatin1String("Pause"))
+            tecla(Qt::Key_Pause);
+        else {
+            memoria->abre_menu(memoria->mapToGlobal(QPoint(10, 10)));
+            memoria->menu()->findChild<QAction *>(QStringLiteral("pausa"))->trigger();
+        }
+    }
+
+private slots:
+    void initTestCase() { Aplicacao::prepara_fontes(); }
+    void init();
+    void cleanup();
+    void pausa_e_cobre_data();
+    void pausa_e_cobre();
+    void nada_a_pausar_data();
+    void nada_a_pausar();
+    void retoma_sem_mais_nada_data();
+    void retoma_sem_mais_nada();
+    void tecla_segura_nao_retoma();
+    void relogio_exato();
+    void nunca_pausa_sozinha();
+};
+
+void tst_pausa::init()
+{
+    janelas = janelas_anotando(mensagens);
+    QVERIFY(janelas->pronta());
+    QVERIFY(QTest::qWaitForWindowActive(memoria));
+}
+
+void tst_pausa::cleanup()
+{
+    if (QMenu *m = memoria ? memoria->menu() : nullptr)
+        m->close();
+    janelas.reset();
+    responde_caixas({});
+}
+
+void tst_pausa::pausa_e_cobre_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Pause") << "Pause";
+    QTest::newRow("F3") << "F3";
+    QTest::newRow("the menu") << "menu";
+}
+
+// The clock stops, the board is covered (a click there reaches the cover, not a card) and
+// screen readers are told; the focus leaves the hidden cards.
+void tst_pausa::pausa_e_cobre()
+{
+    QFETCH(QString, como);
+    clica_carta(0);
+    QVERIFY(memoria->relogio()->ligado());
+    pausa(como);
+    QVERIFY(memoria->pausada());
+    QVERIFY(!memoria->relogio()->ligado());
+    QVERIFY(coberta());
+    QCOMPARE(memoria->cobertura()->texto(), QStringLiteral("Paused — press Pause to go on"));
+    QCOMPARE(memoria->aviso()->texto(), memoria->cobertura()->texto());
+    QCOMPARE(memoria->cobertura()->accessibleName(), memoria->cobertura()->texto());
+    QCOMPARE(memoria->focusWidget(), static_cast<QWidget *>(memoria->cobertura()));
+    QVERIFY(mensagens.isEmpty());
+}
+
+// Before the first card, in two-player mode and after the game: Pause does nothing.
+void tst_pausa::nada_a_pausar_data()
+{
+    QTest::addColumn<QString>("quando");
+    QTest::newRow("before the first card") << "inicio";
+    QTest::newRow("two players, a card turned") << "dois";
+}
+
+void tst_pausa::nada_a_pausar()
+{
+    QFETCH(QString, quando);
+    if (quando == QLatin1String("dois")) {
+        memoria->btnarcadeClick();
+        clica_carta(0);
+        QCOMPARE(e().selecao, 1);
+    }
+    for (Qt::Key k : {Qt::Key_Pause, Qt::Key_F3}) {
+        tecla(k);
+        QVERIFY(!memoria->pausada());
+        QVERIFY(!memoria->cobertura() || memoria->cobertura()->isHidden());
+    }
+    memoria->pausa();
+    QVERIFY(!memoria->pausada());
+    QVERIFY(!memoria->relogio()->ligado());
+}
+
+// Any key or click goes on, and does nothing else: no card turns, the ring stays, no tool
+// acts, no menu opens.
+void tst_pausa::retoma_sem_mais_nada_data()
+{
+    QTest::addColumn<QString>("como");
+    for (const char *c : {"Pause", "F3", "Space", "Right", "Menu", "Ctrl+N", "M", "click on a card",
+                          "right click", "click on NEW", "click on the logo"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void tst_pausa::retoma_sem_mais_nada()
+{
+    QFETCH(QString, como);
+    clica_carta(0);
+    QTRY_VERIFY(!memoria->fundo()->matriz().at(0)->isHidden());
+    pausa(QStringLiteral("Pause"));
+    QVERIFY(memoria->pausada());
+    const int foco = memoria->fundo()->celula_foco();
+
+    const QHash<QString, std::function<void()>> retomadas = {
+        {"Pause", [] { tecla(Qt::Key_Pause); }},
+        {"F3", [] { tecla(Qt::Key_F3); }},
+        {"Space", [] { tecla(Qt::Key_Space); }},
+        {"Right", [] { tecla(Qt::Key_Right); }},
+        {"Menu", [] { tecla(Qt::Key_Menu); }},
+        {"Ctrl+N", [] { tecla(Qt::Key_N, Qt::ControlModifier); }},
+        {"M", [] { tecla(Qt::Key_M); }},
+        {"click on a card", [] { clica_carta(1); }},
+        {"right click", [] { clica_direito(1); }},
+        {"click on NEW", [] { QTest::mouseClick(memoria->btnnovo(), Qt::LeftButton); }},
+        {"click on the logo", [] { QTest::mouseClick(memoria->btnsobre(), Qt::LeftButton); }},
+    };
+    bool modal = false;
+    no_modal([&](QWidget *) { modal = true; });
+    retomadas.value(como)();
+    QVERIFY(!memoria->pausada());
+    QVERIFY(memoria->cobertura()->isHidden());
+    QVERIFY(memoria->relogio()->ligado());
+    QCOMPARE(memoria->aviso()->texto(), QStringLiteral("Going on"));
+    QCOMPARE(memoria->focusWidget(), static_cast<QWidget *>(memoria->fundo()));
+
+    QTest::qWait(100);
+    QCOMPARE(e().selecao, 1);
+    QCOMPARE(e().primeira, 0);
+    QCOMPARE(memoria->fundo()->celula_foco(), foco);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!modal);
+    QVERIFY(mensagens.isEmpty());
+    QVERIFY(som_ligado());
+
+    // The next key or click is the game's again.
+    clica_carta(1);
+    QCOMPARE(e().selecao, 0);
+    QCOMPARE(e().pares_virados, 1);
+}
+
+// A Pause key held down repeats: the repeats do not end the pause it started.
+void tst_pausa::tecla_segura_nao_retoma()
+{
+    clica_carta(0);
+    tecla(Qt::Key_Pause);
+    QVERIFY(memoria->pausada());
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repete(QEvent::KeyPress, Qt::Key_Pause, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(memoria->focusWidget(), &repete);
+    }
+    QVERIFY(memoria->pausada());
+    tecla(Qt::Key_Pause);
+    QVERIFY(!memoria->pausada());
+}
+
+// Over a pause of three seconds the clock shows no tick, and it goes on with what was left of
+// its running second: 1.5 s of play, 3 s paused, 1.7 s of play make three ticks, not two (a
+// second started again) nor six (the pause counted).
+void tst_pausa::relogio_exato()
+{
+    int tiques = 0;
+    QElapsedTimer t;
+    clica_carta(0);
+    t.start();
+    QString ultimo = memoria->placar2outempo()->texto();
+    auto conta = [&](qint64 ate) {
+        while (t.elapsed() < ate) {
+            QTest::qWait(5);
+            if (memoria->placar2outempo()->texto() != ultimo) {
+                ultimo = memoria->placar2outempo()->texto();
+                ++tiques;
+            }
+        }
+    };
+    conta(1500);
+    QCOMPARE(tiques, 1);
+    pausa(QStringLiteral("Pause"));
+    QCOMPARE(memoria->relogio()->restante(), -1);   // stopped
+    const EstadoJogo antes = e();
+    QTest::qWait(3000);
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0:01"));
+    QCOMPARE(e().segundos, antes.segundos);
+    QCOMPARE(e().minutos, antes.minutos);
+
+    tecla(Qt::Key_Pause);
+    // About half a second of the running one is left, not a whole second.
+    QVERIFY2(memoria->relogio()->restante() > 300 && memoria->relogio()->restante() < 700,
+             qPrintable(QString::number(memoria->relogio()->restante())));
+    t.restart();
+    conta(1700);
+    QCOMPARE(tiques, 3);
+    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0:03"));
+}
+
+// Another window over the game, or the game minimised: the clock runs on.
+void tst_pausa::nunca_pausa_sozinha()
+{
+    clica_carta(0);
+    int segundos_no_modal = -1;
+    no_modal([&](QWidget *) { QTest::qWait(1200); segundos_no_modal = e().segundos; });
+    memoria->btnsobreClick();
+    QVERIFY(segundos_no_modal >= 1);
+    QVERIFY(!memoria->pausada());
+    memoria->showMinimized();
+    const int antes = e().segundos;
+    QTest::qWait(1200);
+    QVERIFY(e().segundos > antes);
+    QVERIFY(!memoria->pausada());
+    QVERIFY(!memoria->cobertura() || memoria->cobertura()->isHidden());
+}
+
+QTEST_MAIN(tst_pausa)
+#include "tst_pausa.moc"
