@@ -2,6 +2,7 @@
 #include "media/toca_som.h"
 #include "memo/tmemoria.h"
 #include "plataforma/ajustes.h"
+#include "plataforma/idioma.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/escala.h"
 #include "plataforma/tela.h"
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
     // texts drawn at build time, and the fonts are read once it is on the screen.
     texto_pronto::liga();
 
+    // The player's language, before any window or text is made.
+    idioma::instala(idioma::escolhe(idioma::pedidos(), idioma::disponiveis()));
     // The player's sound switch, before the first deal's gong.
     define_som_ligado(ajustes::le_som_ligado(ajustes::arquivo()));
 

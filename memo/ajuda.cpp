@@ -59,7 +59,7 @@ constexpr const char *paragrafos[] = {
                       "About window. A right click anywhere opens a menu of every action."),
 };
 
-QString tr(const char *texto)
+QString traduzido(const char *texto)
 {
     return QCoreApplication::translate(contexto, texto);
 }
@@ -83,17 +83,17 @@ std::span<const char *const> regras()
 
 QString pagina()
 {
-    QString p = QStringLiteral("<h2>%1</h2>").arg(html(tr(QT_TRANSLATE_NOOP("Ajuda", "How to play"))));
+    QString p = QStringLiteral("<h2>%1</h2>").arg(html(QCoreApplication::translate("Ajuda", "How to play")));
     for (const char *r : paragrafos)
-        p += QStringLiteral("<p>%1</p>").arg(html(tr(r)));
-    p += QStringLiteral("<h2>%1</h2>").arg(html(tr(QT_TRANSLATE_NOOP("Ajuda", "Keys"))));
+        p += QStringLiteral("<p>%1</p>").arg(html(traduzido(r)));
+    p += QStringLiteral("<h2>%1</h2>").arg(html(QCoreApplication::translate("Ajuda", "Keys")));
     p += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\">"
                         "<tr><th align=\"left\">%1</th><th align=\"left\">%2</th><th align=\"left\">%3</th></tr>")
-             .arg(html(tr(QT_TRANSLATE_NOOP("Ajuda", "Where"))), html(tr(QT_TRANSLATE_NOOP("Ajuda", "Key"))),
-                  html(tr(QT_TRANSLATE_NOOP("Ajuda", "Does"))));
+             .arg(html(QCoreApplication::translate("Ajuda", "Where")), html(QCoreApplication::translate("Ajuda", "Key")),
+                  html(QCoreApplication::translate("Ajuda", "Does")));
     for (const Tecla &t : tabela)
         p += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                 .arg(html(tr(t.onde)), html(tr(t.tecla)), html(tr(t.faz)));
+                 .arg(html(traduzido(t.onde)), html(traduzido(t.tecla)), html(traduzido(t.faz)));
     p += QStringLiteral("</table>");
     return p;
 }

@@ -1,7 +1,9 @@
 #include "memo/conversao.h"
 
+#include "memo/traducao.h"
+
 ErroConversao::ErroConversao(const std::string &texto)
-    : std::runtime_error("'" + texto + "' is not a valid integer value")
+    : std::runtime_error(preenche(traduz("Erros", "'%1' is not a valid integer value"), {texto}))
 {
 }
 

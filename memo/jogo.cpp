@@ -1,6 +1,7 @@
 #include "memo/jogo.h"
 
 #include "memo/tempo.h"
+#include "memo/traducao.h"
 #include "memo/vista_jogo.h"
 
 #include <chrono>
@@ -134,8 +135,8 @@ std::int32_t Jogo::valor_tempo() const
 std::string Jogo::texto_vitoria() const
 {
     const std::int32_t minutos = soma32(multiplica32(estado.horas, 60), estado.minutos);
-    return "You flipped " + std::to_string(estado.pares_virados) + " pairs in " +
-           texto_minutos_segundos(minutos, estado.segundos);
+    return preenche(traduz("Jogo", "You flipped %1 pairs in %2"),
+                    {std::to_string(estado.pares_virados), texto_minutos_segundos(minutos, estado.segundos)});
 }
 
 void Jogo::ganhou()

@@ -7,6 +7,8 @@
 #include "plataforma/temporizador.h"
 #include "temas/catalogo.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QColor amarelo_claro(255, 255, 204);
@@ -92,9 +94,8 @@ Mesa::Mesa(Jogo &jogo, QWidget *pai)
 
     // The keyboard: the cards are the cells of the grid.
     define_celulas(QList<QWidget *>(m_fichas.begin(), m_fichas.end()), colunas_mesa);
-    setAccessibleName(QStringLiteral("Board"));
-    setAccessibleDescription(
-        QStringLiteral("Arrow keys move between the cards; Space or Enter turns the card over."));
+    setAccessibleName(tr("Board"));
+    setAccessibleDescription(tr("Arrow keys move between the cards; Space or Enter turns the card over."));
     connect(this, &Tabuleiro::acionada, this, [this](int celula) { protege([&] { fichaTecla(celula); }); });
 }
 
@@ -251,7 +252,7 @@ void Mesa::encerra_animacoes()
 
 QString Mesa::face_falada(int celula) const
 {
-    return QString::fromUtf8(nome_falado(slot_face(tema, m_jogo.estado.cartas[std::size_t(celula)])));
+    return QCoreApplication::translate("Faces", nome_falado(slot_face(tema, m_jogo.estado.cartas[std::size_t(celula)])));
 }
 
 QString Mesa::nome_carta(int celula) const
@@ -259,12 +260,12 @@ QString Mesa::nome_carta(int celula) const
     // Place first, so moving along a row reads like one.
     QString estado;
     if (m_removida[std::size_t(celula)])
-        estado = QStringLiteral("removed");
+        estado = tr("removed");
     else if (m_jogo.para_cima(celula))
         estado = face_falada(celula);
     else
-        estado = QStringLiteral("face down");
-    return QStringLiteral("Row %1, column %2, %3")
+        estado = tr("face down");
+    return tr("Row %1, column %2, %3")
         .arg(celula / colunas_mesa + 1)
         .arg(celula % colunas_mesa + 1)
         .arg(estado);

@@ -44,32 +44,42 @@ struct Tmemoria::FiguraJanela {
 
 const QList<Tmemoria::FiguraJanela> &Tmemoria::figuras_janela()
 {
+    // Hints and spoken names are translated where they are set.
     static const QList<FiguraJanela> tabela = {
         {&Tmemoria::m_btnnovo, "btnnovo", 2, -5, "btnnovo",
-         "Starts a new game without prompting.", &Tmemoria::btnnovoClick, true, "New game"},
+         QT_TRANSLATE_NOOP("Tmemoria", "Starts a new game without prompting."), &Tmemoria::btnnovoClick, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "New game")},
         {&Tmemoria::m_btnarcade, "btnarcade", 106, -17, "btnarcade",
-         "Swap the game mode for 2 players without prompting.", &Tmemoria::btnarcadeClick, true,
-         "Two players"},
+         QT_TRANSLATE_NOOP("Tmemoria", "Swap the game mode for 2 players without prompting."),
+         &Tmemoria::btnarcadeClick, true, QT_TRANSLATE_NOOP("Tmemoria", "Two players")},
         {&Tmemoria::m_btnversus, "btnversus", 107, -16, "btnversus",
-         "Swap the game mode for 1 player without prompting.", &Tmemoria::btnarcadeClick, false,
-         "One player"},
+         QT_TRANSLATE_NOOP("Tmemoria", "Swap the game mode for 1 player without prompting."),
+         &Tmemoria::btnarcadeClick, false, QT_TRANSLATE_NOOP("Tmemoria", "One player")},
         {&Tmemoria::m_btntema, "btntema", 221, -16, "btntema",
-         "Change current theme. Try it !", &Tmemoria::btntemaClick, true, "Choose a theme"},
+         QT_TRANSLATE_NOOP("Tmemoria", "Change current theme. Try it !"), &Tmemoria::btntemaClick, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "Choose a theme")},
         {&Tmemoria::m_btntop10, "btntop10", 326, -19, "btntop10",
-         "See the best players of Twinfold 2", &Tmemoria::btntop10Click, true, "Top 10"},
+         QT_TRANSLATE_NOOP("Tmemoria", "See the best players of Twinfold 2"), &Tmemoria::btntop10Click, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "Top 10")},
         {&Tmemoria::m_btnhelp, "btnhelp", 426, -21, "btnhelp",
-         "Help file. Not avaliable yiet.", &Tmemoria::btnhelpClick, true, "Help"},
+         QT_TRANSLATE_NOOP("Tmemoria", "Help file. Not avaliable yiet."), &Tmemoria::btnhelpClick, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "Help")},
         {&Tmemoria::m_btnsair, "btnsair", 492, -20, "btnsair",
-         "Exit the game without prompting.", &Tmemoria::btnsairClick, true, "Exit"},
+         QT_TRANSLATE_NOOP("Tmemoria", "Exit the game without prompting."), &Tmemoria::btnsairClick, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "Exit")},
         {&Tmemoria::m_btnsobre, "btnsobre", 592, 1, "logo",
-         "About Twinfold 2: email, homepage, etc", &Tmemoria::btnsobreClick, true,
-         "About Twinfold 2"},
-        {&Tmemoria::m_lblpares, "lblpares", 16, 539, "lblpares", nullptr, nullptr, true, "Pairs flipped"},
-        {&Tmemoria::m_lbltempo, "lbltempo", 616, 539, "lbltempo", nullptr, nullptr, true, "Time"},
-        {&Tmemoria::m_jog1, "jog1", 18, 535, "jog1", nullptr, nullptr, false, "Player 1"},
-        {&Tmemoria::m_jog2, "jog2", 586, 537, "jog2", nullptr, nullptr, false, "Player 2"},
-        {&Tmemoria::m_vez1, "vez1", 17, 534, "vez1", nullptr, nullptr, false, "Player 1's turn"},
-        {&Tmemoria::m_vez2, "vez2", 586, 538, "vez2", nullptr, nullptr, false, "Player 2's turn"},
+         QT_TRANSLATE_NOOP("Tmemoria", "About Twinfold 2: email, homepage, etc"), &Tmemoria::btnsobreClick, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "About Twinfold 2")},
+        {&Tmemoria::m_lblpares, "lblpares", 16, 539, "lblpares", nullptr, nullptr, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "Pairs flipped")},
+        {&Tmemoria::m_lbltempo, "lbltempo", 616, 539, "lbltempo", nullptr, nullptr, true,
+         QT_TRANSLATE_NOOP("Tmemoria", "Time")},
+        {&Tmemoria::m_jog1, "jog1", 18, 535, "jog1", nullptr, nullptr, false, QT_TRANSLATE_NOOP("Tmemoria", "Player 1")},
+        {&Tmemoria::m_jog2, "jog2", 586, 537, "jog2", nullptr, nullptr, false, QT_TRANSLATE_NOOP("Tmemoria", "Player 2")},
+        {&Tmemoria::m_vez1, "vez1", 17, 534, "vez1", nullptr, nullptr, false,
+         QT_TRANSLATE_NOOP("Tmemoria", "Player 1's turn")},
+        {&Tmemoria::m_vez2, "vez2", 586, 538, "vez2", nullptr, nullptr, false,
+         QT_TRANSLATE_NOOP("Tmemoria", "Player 2's turn")},
     };
     return tabela;
 }
@@ -81,7 +91,7 @@ Tmemoria::Tmemoria(QWidget *pai)
       m_jogo(*this)
 {
     setObjectName(QStringLiteral("memoria"));
-    setWindowTitle(QStringLiteral("Twinfold  2 - Quen417 -tramboli-"));
+    setWindowTitle(tr("Twinfold  2 - Quen417 -tramboli-"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, cinza);
     setPalette(pal);
@@ -148,9 +158,9 @@ void Tmemoria::monta_ferramentas()
         f->setObjectName(QString::fromLatin1(d.nome));
         f->move(d.esquerda, d.topo);
         f->setVisible(d.visivel);
-        f->setAccessibleName(QString::fromUtf8(d.nome_falado));
+        f->setAccessibleName(tr(d.nome_falado));
         if (d.dica)
-            f->define_dica(QString::fromUtf8(d.dica));
+            f->define_dica(tr(d.dica));
         if (d.clique) {
             f->define_botao(true);
             f->define_acionamento(Acionamento::espaco_e_enter);
@@ -211,7 +221,7 @@ void Tmemoria::acerta_caminho(const QString &diretorio)
 {
     const std::string dir = diretorio.toStdString();
     if (primeiro_arquivo_ausente(dir) >= 0) {
-        mensagem(QStringLiteral("Missing Files - Reinstall Twinfold"));
+        mensagem(tr("Missing Files - Reinstall Twinfold"));
         Aplicacao::pede_fim();
         return;
     }
@@ -270,7 +280,7 @@ void Tmemoria::btnsobreClick()
 
 void Tmemoria::btnhelpClick()
 {
-    mensagem(QStringLiteral("Sorry, not avaliable ..."));
+    mensagem(tr("Sorry, not avaliable ..."));
 }
 
 void Tmemoria::btnsairClick()

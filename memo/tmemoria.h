@@ -150,6 +150,8 @@ private:
     // The play keys (shortcuts, and keys no control took): true when `e` was one.
     bool tecla_de_jogo(QKeyEvent *e);
     void nomeia_placares();
+    // A maintenance input box's answer as a number; throws ErroConversao.
+    static std::int32_t pergunta_inteiro(const char *prompt);
     void monta_menu();
     void prepara_menu();
     QAction *acao_menu(const char *nome) const;

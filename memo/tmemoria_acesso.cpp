@@ -105,13 +105,15 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
 void Tmemoria::nomeia_placares()
 {
     if (m_jogo.estado.modo_arcade) {
-        nomeia(m_placar1ouARC, QStringLiteral("Pairs flipped: ") + m_placar1ouARC->texto());
-        nomeia(m_placar2outempo, QStringLiteral("Time: ") + m_placar2outempo->texto());
+        nomeia(m_placar1ouARC, tr("Pairs flipped: %1").arg(m_placar1ouARC->texto()));
+        nomeia(m_placar2outempo, tr("Time: %1").arg(m_placar2outempo->texto()));
         return;
     }
-    const QString vez = QStringLiteral(", to play");
-    nomeia(m_placar1ouARC, QStringLiteral("Player 1: ") + m_placar1ouARC->texto() + (m_vez1->isHidden() ? QString() : vez));
-    nomeia(m_placar2outempo, QStringLiteral("Player 2: ") + m_placar2outempo->texto() + (m_vez2->isHidden() ? QString() : vez));
+    auto jogador = [this](int n, const Rotulo *placar, const Figura *vez) {
+        return (vez->isHidden() ? tr("Player %1: %2") : tr("Player %1: %2, to play")).arg(n).arg(placar->texto());
+    };
+    nomeia(m_placar1ouARC, jogador(1, m_placar1ouARC, m_vez1));
+    nomeia(m_placar2outempo, jogador(2, m_placar2outempo, m_vez2));
 }
 
 // --- Events of the game -----------------------------------------------------------------
@@ -126,32 +128,37 @@ void Tmemoria::anuncia(Lance lance)
     case Lance::novo_jogo:
         // Every deal starts the keyboard player on the first card.
         m_fundo->foca_primeira();
-        linha = e.modo_arcade ? QStringLiteral("New game, one player.")
-                              : QStringLiteral("New game, two players. Player 1 to play.");
+        linha = e.modo_arcade ? tr("New game, one player.") : tr("New game, two players. Player 1 to play.");
         break;
     case Lance::virada:
         return;  // the card's own name says what it shows
     case Lance::par:
-        linha = QStringLiteral("Pair found: %1.").arg(m_fundo->face_falada(e.primeira));
         if (e.modo_arcade)
-            linha += QStringLiteral(" %1 of %2 pairs.").arg(e.acertos).arg(total_pares);
+            linha = tr("Pair found: %1. %2 of %3 pairs.")
+                        .arg(m_fundo->face_falada(e.primeira))
+                        .arg(e.acertos)
+                        .arg(total_pares);
         else
-            linha += QStringLiteral(" Player %1 has %2 and plays again.")
-                         .arg(e.vez)
-                         .arg(e.vez == 1 ? e.pontos1 : e.pontos2);
+            linha = tr("Pair found: %1. Player %2 has %3 and plays again.")
+                        .arg(m_fundo->face_falada(e.primeira))
+                        .arg(e.vez)
+                        .arg(e.vez == 1 ? e.pontos1 : e.pontos2);
         break;
     case Lance::erro:
-        linha = QStringLiteral("No pair: %1 and %2.").arg(m_fundo->face_falada(e.primeira), m_fundo->face_falada(e.segunda));
-        if (!e.modo_arcade)
-            linha += QStringLiteral(" Player %1 to play.").arg(e.vez);
+        if (e.modo_arcade)
+            linha = tr("No pair: %1 and %2.").arg(m_fundo->face_falada(e.primeira), m_fundo->face_falada(e.segunda));
+        else
+            linha = tr("No pair: %1 and %2. Player %3 to play.")
+                        .arg(m_fundo->face_falada(e.primeira), m_fundo->face_falada(e.segunda))
+                        .arg(e.vez);
         break;
     case Lance::fim:
         if (e.modo_arcade) {
-            linha = QStringLiteral("All pairs found. %1.").arg(QString::fromStdString(m_jogo.texto_vitoria()));
+            linha = tr("All pairs found. %1.").arg(QString::fromStdString(m_jogo.texto_vitoria()));
         } else {
             // The result panel's rule: player 2 unless player 1 has more.
             const bool um = e.pontos1 > e.pontos2;
-            linha = QStringLiteral("All pairs found. Player %1 won, %2 to %3.")
+            linha = tr("All pairs found. Player %1 won, %2 to %3.")
                         .arg(um ? 1 : 2)
                         .arg(um ? e.pontos1 : e.pontos2)
                         .arg(um ? e.pontos2 : e.pontos1);

@@ -9,13 +9,11 @@
 
 #include <QLineEdit>
 
-namespace {
-std::int32_t pergunta_inteiro(const char *prompt)
+std::int32_t Tmemoria::pergunta_inteiro(const char *prompt)
 {
-    const QString resposta = caixa_entrada(QStringLiteral("Record"), QString::fromUtf8(prompt), QString());
+    const QString resposta = caixa_entrada(tr("Record"), tr(prompt), QString());
     return converte_inteiro(resposta.toStdString());
 }
-} // namespace
 
 void Tmemoria::FormKeyPress(const QString &tecla)
 {
@@ -28,18 +26,18 @@ void Tmemoria::FormKeyPress(const QString &tecla)
     if (tecla == QLatin1String("r")) {
         // Each answer is stored as soon as it converts: a later box that fails
         // leaves the earlier values in the running game.
-        e.pares_virados = pergunta_inteiro("Entre com pares virados");
-        e.minutos = pergunta_inteiro("Entre com minutos");
+        e.pares_virados = pergunta_inteiro(QT_TRANSLATE_NOOP("Tmemoria", "Entre com pares virados"));
+        e.minutos = pergunta_inteiro(QT_TRANSLATE_NOOP("Tmemoria", "Entre com minutos"));
         // The time value counts hours as minutes: the typed minutes are the whole time.
         e.horas = 0;
-        e.segundos = pergunta_inteiro("Entre com segundos");
+        e.segundos = pergunta_inteiro(QT_TRANSLATE_NOOP("Tmemoria", "Entre com segundos"));
         m_jogo.ganhou();
     }
     if (tecla == QLatin1String("p"))
         janela_top10().zera_recordes();
     if (tecla == QLatin1String("v")) {
         m_fundo->mostra_faces();
-        mensagem(QStringLiteral("viu ?"));
+        mensagem(tr("viu ?"));
         m_fundo->esconde_faces();
     }
 }

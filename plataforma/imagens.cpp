@@ -237,7 +237,7 @@ QImage pre_escalada(const QString &nome, QSize logico, int d, QSize pixels)
 
 [[noreturn]] void falta(const QString &nome)
 {
-    throw std::runtime_error("Missing picture: " + nome.toStdString());
+    throw std::runtime_error(QCoreApplication::translate("Erros", "Missing picture: %1").arg(nome).toStdString());
 }
 
 QSize tamanho_em_pixels(QSize logico, qreal dpr)
@@ -315,7 +315,7 @@ QSize tamanho_natural(const QString &nome)
         falta(nome);
     QSvgRenderer leitor(caminho(nome));
     if (!leitor.isValid())
-        throw std::runtime_error("Unreadable picture: " + nome.toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Erros", "Unreadable picture: %1").arg(nome).toStdString());
     const QSize t = leitor.defaultSize();
     a.tamanhos.insert(nome, t);
     return t;
@@ -352,7 +352,7 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
     if (img.isNull()) {
         QSvgRenderer leitor(caminho(nome));
         if (!leitor.isValid())
-            throw std::runtime_error("Unreadable picture: " + nome.toStdString());
+            throw std::runtime_error(QCoreApplication::translate("Erros", "Unreadable picture: %1").arg(nome).toStdString());
         img = desenha_svg(leitor, pixels);
     }
     // Nearly every picture has transparent parts: looking for a fully opaque one would read

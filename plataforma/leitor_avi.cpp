@@ -1,5 +1,7 @@
 #include "leitor_avi.h"
 
+#include "memo/traducao.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -7,6 +9,13 @@
 #include <fstream>
 
 namespace {
+
+// The message names the file, then the fault. The faults a player can meet (a file missing,
+// unreadable or not an AVI) are translated; the others describe the inside of the file.
+ErroAvi erro_avi(const std::string &arquivo, const std::string &falta)
+{
+    return ErroAvi(preenche(traduz("Erros", "AVI file '%1': %2"), {arquivo, traduz("Erros", falta.c_str())}));
+}
 
 constexpr uint32_t cc(const char (&s)[5])
 {
@@ -38,7 +47,7 @@ public:
 private:
     [[noreturn]] void falha(const std::string &falta) const
     {
-        throw ErroAvi("AVI file '" + m_nome + "': " + falta);
+        throw erro_avi(m_nome, falta);
     }
     static std::string texto_fourcc(uint32_t v);
 
@@ -126,11 +135,11 @@ uint32_t Decodificador::tipo_lista(const Bloco &b) const
 FilmeAvi Decodificador::decodifica()
 {
     if (m_n > limites_avi::arquivo_maximo)
-        falha("file larger than 64 MB");
+        falha(traduzivel("Erros", "file larger than 64 MB"));
     if (!m_d || m_n < 12)
-        falha("file too short");
+        falha(traduzivel("Erros", "file too short"));
     if (u32(0) != cc("RIFF") || u32(8) != cc("AVI "))
-        falha("not a RIFF AVI file");
+        falha(traduzivel("Erros", "not a RIFF AVI file"));
     const std::size_t riff = u32(4);
     if (riff < 4 || riff > m_n - 8)
         falha("truncated: the RIFF chunk claims " + std::to_string(riff) + " bytes, the file holds "
@@ -160,7 +169,7 @@ FilmeAvi Decodificador::decodifica()
         falha("no movi list");
     le_movi(movi_ini, movi_fim, 0);
     if (m_filme.quadros.empty())
-        falha("no video frames");
+        falha(traduzivel("Erros", "no video frames"));
 
     uint64_t us = m_us_avih;
     if (us == 0 && m_escala && m_taxa)
@@ -403,22 +412,22 @@ FilmeAvi decodifica_avi(const uint8_t *dados, std::size_t tamanho, const std::st
 
 FilmeAvi le_avi(const std::string &caminho)
 {
-    auto falha = [&](const std::string &falta) { return ErroAvi("AVI file '" + caminho + "': " + falta); };
+    auto falha = [&](const char *falta) { return erro_avi(caminho, falta); };
     namespace fs = std::filesystem;
     std::error_code erro;
     const fs::file_status estado = fs::status(caminho, erro);
     if (erro || !fs::exists(estado))
-        throw falha("file not found");
+        throw falha(traduzivel("Erros", "file not found"));
     if (!fs::is_regular_file(estado))
-        throw falha("not a regular file");
+        throw falha(traduzivel("Erros", "not a regular file"));
     const std::uintmax_t tamanho = fs::file_size(caminho, erro);
     if (erro)
-        throw falha("cannot be read");
+        throw falha(traduzivel("Erros", "cannot be read"));
     if (tamanho > limites_avi::arquivo_maximo)
-        throw falha("file larger than 64 MB");
+        throw falha(traduzivel("Erros", "file larger than 64 MB"));
     std::ifstream f(caminho, std::ios::binary);
     std::vector<uint8_t> dados(static_cast<std::size_t>(tamanho));
     if (!f || !f.read(reinterpret_cast<char *>(dados.data()), std::streamsize(dados.size())))
-        throw falha("cannot be read");
+        throw falha(traduzivel("Erros", "cannot be read"));
     return decodifica_avi(dados.data(), dados.size(), caminho);
 }

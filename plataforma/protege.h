@@ -18,7 +18,7 @@ void protege(F &&f) noexcept
     } catch (const std::exception &e) {
         mostra_erro(e.what());
     } catch (...) {
-        mostra_erro("Unknown error");
+        mostra_erro(QT_TRANSLATE_NOOP("Erros", "Unknown error"));
     }
 }
 

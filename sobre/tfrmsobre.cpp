@@ -43,7 +43,7 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("About quen417 Twinfold"));
+    setWindowTitle(tr("About quen417 Twinfold"));
     setFixedSize(545, 314);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::black);
@@ -53,13 +53,13 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     // Its picture is loaded at the first showing, at the screen's pixel ratio.
     imgmemoria = new Figura(this);
     imgmemoria->setGeometry(14, 8, 516, 272);
-    imgmemoria->setAccessibleName(QStringLiteral("Twinfold 2, pairs-matching card game, by the Twinfold team"));
+    imgmemoria->setAccessibleName(tr("Twinfold 2, pairs-matching card game, by the Twinfold team"));
 
     Label5 = new Rotulo(this);
     Label5->setFont(fonte_janela(19, true));
     Label5->define_cor(QColor(0x80, 0x80, 0x00));
     Label5->define_transparente(true);
-    Label5->define_texto(QStringLiteral("Close"));
+    Label5->define_texto(tr("Close"));
     Label5->move(248, 280);
     // The one control the keyboard reaches; the ring goes round the word, clear of its letters.
     Label5->define_acionamento(Acionamento::espaco_e_enter);

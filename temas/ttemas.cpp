@@ -47,13 +47,18 @@ struct Aba
 };
 
 const Aba abas[] = {
-    {&Ttemas::Tabdefault, &Ttemas::lbldefault, "Default", "Default theme", 112, 32, tema_padrao},
-    {&Ttemas::tabquen417, &Ttemas::lblquen417, "Quen417", "Quen417", 120, 32, tema_quen417},
-    {&Ttemas::tabletras, &Ttemas::lblAlfa, "Letters", "Alphabet theme", 112, 32, tema_letras},
-    {&Ttemas::tabcorforma, &Ttemas::lblcolor, "Colors", "Colors & Shapes", 112, 32, tema_cores},
-    {&Ttemas::tabpaises, &Ttemas::lblpaises, "Countries", "Some countries of the World", 91, 33,
-     tema_paises},
-    {&Ttemas::tabmisc1, &Ttemas::lblmisc, "Misc1", "Miscelaneous theme 1", 112, 32, tema_misc1},
+    {&Ttemas::Tabdefault, &Ttemas::lbldefault, QT_TRANSLATE_NOOP("Ttemas", "Default"),
+     QT_TRANSLATE_NOOP("Ttemas", "Default theme"), 112, 32, tema_padrao},
+    {&Ttemas::tabquen417, &Ttemas::lblquen417, QT_TRANSLATE_NOOP("Ttemas", "Quen417"),
+     QT_TRANSLATE_NOOP("Ttemas", "Quen417"), 120, 32, tema_quen417},
+    {&Ttemas::tabletras, &Ttemas::lblAlfa, QT_TRANSLATE_NOOP("Ttemas", "Letters"),
+     QT_TRANSLATE_NOOP("Ttemas", "Alphabet theme"), 112, 32, tema_letras},
+    {&Ttemas::tabcorforma, &Ttemas::lblcolor, QT_TRANSLATE_NOOP("Ttemas", "Colors"),
+     QT_TRANSLATE_NOOP("Ttemas", "Colors & Shapes"), 112, 32, tema_cores},
+    {&Ttemas::tabpaises, &Ttemas::lblpaises, QT_TRANSLATE_NOOP("Ttemas", "Countries"),
+     QT_TRANSLATE_NOOP("Ttemas", "Some countries of the World"), 91, 33, tema_paises},
+    {&Ttemas::tabmisc1, &Ttemas::lblmisc, QT_TRANSLATE_NOOP("Ttemas", "Misc1"),
+     QT_TRANSLATE_NOOP("Ttemas", "Miscelaneous theme 1"), 112, 32, tema_misc1},
 };
 constexpr int indice_quen417 = 1;
 
@@ -89,7 +94,7 @@ Ttemas::Ttemas(QWidget *pai)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Pick a theme !"));
+    setWindowTitle(tr("Pick a theme !"));
     setFixedSize(576, 525);
     // First, so the code field takes the game's button colour as its ground.
     EstiloJogo::veste(this, false);
@@ -101,7 +106,7 @@ Ttemas::Ttemas(QWidget *pai)
     QPalette paleta = tabMaster->palette();
     paleta.setColor(QPalette::WindowText, Qt::black);
     tabMaster->setPalette(paleta);
-    tabMaster->setToolTip(QStringLiteral("To chose a theme let the tab visible and click the button."));
+    tabMaster->setToolTip(tr("To chose a theme let the tab visible and click the button."));
     tabMaster->setUsesScrollButtons(false);
 
     // The hidden sheet is made but kept out of the tab widget, with no parent, until the
@@ -110,20 +115,20 @@ Ttemas::Ttemas(QWidget *pai)
     for (const Aba &a : abas) {
         QWidget *folha = new QWidget;
         this->*a.folha = folha;
-        folha->setAccessibleName(QString::fromLatin1(a.legenda));
+        folha->setAccessibleName(tr(a.legenda));
         if (folha != tabquen417)
-            tabMaster->addTab(folha, QString::fromLatin1(a.legenda));
-        monta_aba(folha, this->*a.titulo, QString::fromLatin1(a.cabecalho), a.x, a.y, a.base);
+            tabMaster->addTab(folha, tr(a.legenda));
+        monta_aba(folha, this->*a.titulo, tr(a.cabecalho), a.x, a.y, a.base);
     }
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
     liga(tabMaster, &QTabWidget::currentChanged, this,
          [this] { carrega_faces(tabMaster->currentWidget()); });
 
-    btnfecha = new QPushButton(QStringLiteral("Chose && Close"), this);
+    btnfecha = new QPushButton(tr("Chose && Close"), this);
     btnfecha->setGeometry(8, 480, 561, 38);
     btnfecha->setFont(fonte_janela(19, false));
-    btnfecha->setToolTip(QStringLiteral("Click here to chose the current visible theme."));
+    btnfecha->setToolTip(tr("Click here to chose the current visible theme."));
     liga(btnfecha, &QPushButton::clicked, this, [this] { btnfechaClick(); });
 
     // The field sits on the right end of the button and looks like part of it.
@@ -132,8 +137,8 @@ Ttemas::Ttemas(QWidget *pai)
     paleta = senha->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
     senha->setPalette(paleta);
-    senha->setToolTip(QStringLiteral("Do U wanna play with quen417 ?"));
-    senha->setAccessibleName(QStringLiteral("Code"));
+    senha->setToolTip(tr("Do U wanna play with quen417 ?"));
+    senha->setAccessibleName(tr("Code"));
     senha->raise();
 
     setTabOrder(btnfecha, tabMaster);
@@ -161,7 +166,7 @@ void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int 
         const int slot = slot_face(base, k);
         Figura *f = new Figura(aba);
         f->setObjectName(QString::fromStdString(nome_face(slot)));
-        f->setAccessibleName(QString::fromUtf8(nome_falado(slot)));
+        f->setAccessibleName(QCoreApplication::translate("Faces", nome_falado(slot)));
         f->setGeometry(QRect(posicao_face(k), tamanho_face(slot)));
         faces[std::size_t(slot)] = f;
     }

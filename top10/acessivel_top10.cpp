@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int linhas_tabela = 10;
-const char *const nomes_tabelas[2] = {"Fastest", "Fewest pairs flipped"};
+const char *const nomes_tabelas[2] = {QT_TRANSLATE_NOOP("TfrmTop10", "Fastest"),
+                                      QT_TRANSLATE_NOOP("TfrmTop10", "Fewest pairs flipped")};
 
 QRect na_tela(const QWidget *w)
 {
@@ -47,8 +48,8 @@ public:
         const QString nome = rotulo(0)->texto().trimmed();
         const QString tempo = rotulo(1)->texto(), pares = rotulo(2)->texto();
         if (tempo.isEmpty() && pares.isEmpty())
-            return QStringLiteral("%1: empty").arg(linha + 1);
-        return QStringLiteral("%1: %2, %3, %4 pairs flipped").arg(linha + 1).arg(nome, tempo, pares);
+            return TfrmTop10::tr("%1: empty").arg(linha + 1);
+        return TfrmTop10::tr("%1: %2, %3, %4 pairs flipped").arg(linha + 1).arg(nome, tempo, pares);
     }
     QRect rect() const override
     {
@@ -95,7 +96,7 @@ public:
     void setText(QAccessible::Text, const QString &) override {}
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromLatin1(nomes_tabelas[tabela]) : QString();
+        return t == QAccessible::Name ? TfrmTop10::tr(nomes_tabelas[tabela]) : QString();
     }
     QAccessible::Role role() const override { return QAccessible::List; }
     QRect rect() const override

@@ -1,5 +1,7 @@
 #include "top10/classificacao.h"
 
+#include "memo/traducao.h"
+
 #include <algorithm>
 
 namespace {
@@ -50,7 +52,7 @@ Classificacao classifica(TRecordes &r, std::int32_t pares, std::int32_t tempo)
 PainelResultado painel_um_jogador(const Classificacao &c)
 {
     PainelResultado p;
-    p.aviso = "You won !";
+    p.aviso = traduz("Resultado", "You won !");
     if (c.entrou()) {
         p.pede_nome = true;
         p.altura = 300;
@@ -63,11 +65,13 @@ PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2
 {
     PainelResultado p;
     if (pontos1 > pontos2) {
-        p.aviso = "Player1 won !";
-        p.placar = "Player1: " + std::to_string(pontos1) + "  x  Player2: " + std::to_string(pontos2);
+        p.aviso = traduz("Resultado", "Player1 won !");
+        p.placar = preenche(traduz("Resultado", "Player1: %1  x  Player2: %2"),
+                            {std::to_string(pontos1), std::to_string(pontos2)});
     } else {
-        p.aviso = "Player2 won !";
-        p.placar = "Player2: " + std::to_string(pontos2) + "  x  Player1: " + std::to_string(pontos1);
+        p.aviso = traduz("Resultado", "Player2 won !");
+        p.placar = preenche(traduz("Resultado", "Player2: %1  x  Player1: %2"),
+                            {std::to_string(pontos2), std::to_string(pontos1)});
     }
     return p;
 }

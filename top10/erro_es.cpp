@@ -1,5 +1,7 @@
 #include "top10/erro_es.h"
 
+#include "memo/traducao.h"
+
 #include <cerrno>
 
 namespace {
@@ -7,13 +9,13 @@ namespace {
 std::string texto_erro(int numero)
 {
     switch (numero) {
-    case 2: return "File not found";
-    case 3: return "Invalid filename";
-    case 4: return "Too many open files";
-    case 5: return "File access denied";
-    case 100: return "Read beyond end of file";
-    case 101: return "Disk full";
-    default: return "I/O error " + std::to_string(numero);
+    case 2: return traduz("Erros", "File not found");
+    case 3: return traduz("Erros", "Invalid filename");
+    case 4: return traduz("Erros", "Too many open files");
+    case 5: return traduz("Erros", "File access denied");
+    case 100: return traduz("Erros", "Read beyond end of file");
+    case 101: return traduz("Erros", "Disk full");
+    default: return preenche(traduz("Erros", "I/O error %1"), {std::to_string(numero)});
     }
 }
 

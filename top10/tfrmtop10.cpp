@@ -62,7 +62,7 @@ TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
                        | Qt::WindowCloseButtonHint)
     , m_estado(e)
 {
-    setWindowTitle(QStringLiteral("Top 10"));
+    setWindowTitle(tr("Top 10"));
     acessivel_top10::instala();
     cria_tabelas();
     cria_painel();
@@ -116,13 +116,13 @@ void TfrmTop10::cria_painel()
         p->define_texto(legenda);
         return p;
     };
-    plaviso = cria("plaviso", {40, 16, 281, 49}, QStringLiteral("You won !"));
+    plaviso = cria("plaviso", {40, 16, 281, 49}, tr("You won !"));
     plaviso->setFont(fonte(QStringLiteral("Arial Black"), 32, true, true));
     plplacar = cria("plplacar", {48, 80, 265, 41}, QString());
-    plyoutop10 = cria("plyoutop10", {48, 144, 265, 41}, QStringLiteral("You're now in the top 10 !"));
-    plname = cria("plname", {16, 192, 321, 41}, QStringLiteral("   Enter your name:"));
+    plyoutop10 = cria("plyoutop10", {48, 144, 265, 41}, tr("You're now in the top 10 !"));
+    plname = cria("plname", {16, 192, 321, 41}, tr("   Enter your name:"));
     plname->define_alinhamento(Qt::AlignLeft | Qt::AlignVCenter);
-    btnclose = cria("btnclose", {esquerda_fechar, 246, 97, 25}, QStringLiteral("Close"));
+    btnclose = cria("btnclose", {esquerda_fechar, 246, 97, 25}, tr("Close"));
     btnclose->define_bisel(true);
     // Tab reaches it from the name field and Space presses it; no key is a shortcut for it.
     btnclose->define_acionamento(Acionamento::espaco);
@@ -138,9 +138,9 @@ void TfrmTop10::cria_painel()
     pal.setColor(QPalette::Base, cor_ambar);
     pal.setColor(QPalette::Text, cor_texto);
     edname->setPalette(pal);
-    edname->setAccessibleName(QStringLiteral("Your name"));
+    edname->setAccessibleName(tr("Your name"));
     setTabOrder(edname, btnclose);
-    plmessage->setAccessibleName(QStringLiteral("Result"));
+    plmessage->setAccessibleName(tr("Result"));
 
     plmessage->raise();
     plmessage->hide();

@@ -1,0 +1,1413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Ajuda</name>
+    <message>
+        <source>board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place)</source>
+        <translation>bewegen den Ring um eine Karte (eine schon entfernte Karte behält ihren Platz)</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Leertaste oder Eingabe</translation>
+    </message>
+    <message>
+        <source>turn the card under the ring, as a click does</source>
+        <translation>dreht die Karte unter dem Ring um, wie ein Klick</translation>
+    </message>
+    <message>
+        <source>main window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
+        <translation>gehen reihum über NEW, das Modusbild, THEME, TOP10, ?, EXIT, das Logo und das Spielbrett</translation>
+    </message>
+    <message>
+        <source>tool image</source>
+        <translation>Werkzeugbild</translation>
+    </message>
+    <message>
+        <source>press it</source>
+        <translation>betätigt es</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>neues Spiel</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>the help message</source>
+        <translation>die Hilfemeldung</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>sound off or on (kept for the next time)</source>
+        <translation>Ton aus oder an (bleibt fürs nächste Mal gespeichert)</translation>
+    </message>
+    <message>
+        <source>Pause or F3</source>
+        <translation>Pause oder F3</translation>
+    </message>
+    <message>
+        <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
+        <translation>hält das Spiel für einen Spieler an: Die Uhr steht, das Spielbrett wird verdeckt; jede Taste und jeder Klick macht weiter</translation>
+    </message>
+    <message>
+        <source>Menu or Shift+F10</source>
+        <translation>Menütaste oder Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>the menu of every action (so does a right click)</source>
+        <translation>das Menü aller Aktionen (auch mit einem Rechtsklick)</translation>
+    </message>
+    <message>
+        <source>theme picker</source>
+        <translation>Themenauswahl</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Strg+Tab, Strg+Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
+        <translation>nächstes oder voriges Thema (auch die Pfeiltasten auf der Reiterleiste)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>press the button: choose the theme shown</source>
+        <translation>betätigt die Schaltfläche: wählt das gezeigte Thema</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>go to the tabs, the code field and the button</source>
+        <translation>wechselt zu den Reitern, dem Codefeld und der Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>close it without choosing (a new game is dealt, as with its close box)</source>
+        <translation>schließt sie ohne Wahl (ein neues Spiel wird gegeben, wie mit dem Schließfeld)</translation>
+    </message>
+    <message>
+        <source>result panel</source>
+        <translation>Ergebnisfeld</translation>
+    </message>
+    <message>
+        <source>Tab, then Space</source>
+        <translation>Tab, dann Leertaste</translation>
+    </message>
+    <message>
+        <source>from your name to Close, and press it (no other key closes the panel)</source>
+        <translation>vom Namen zu Schließen und betätigt es (keine andere Taste schließt das Feld)</translation>
+    </message>
+    <message>
+        <source>Top 10 tables</source>
+        <translation>Top-10-Tabellen</translation>
+    </message>
+    <message>
+        <source>close them</source>
+        <translation>schließt sie</translation>
+    </message>
+    <message>
+        <source>About window</source>
+        <translation>Fenster „Über“</translation>
+    </message>
+    <message>
+        <source>Space, Enter or Escape</source>
+        <translation>Leertaste, Eingabe oder Esc</translation>
+    </message>
+    <message>
+        <source>close it</source>
+        <translation>schließt es</translation>
+    </message>
+    <message>
+        <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
+        <translation>Vierundfünfzig Karten liegen verdeckt, 27 Paare. Deck pro Versuch zwei Karten auf: Ein Paar verlässt das Spielbrett, ein Fehlgriff bleibt offen, bis du die nächste Karte aufdeckst.</translation>
+    </message>
+    <message>
+        <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
+        <translation>Ein Spieler: Die Uhr läuft ab der ersten aufgedeckten Karte, und jede zweite Karte zählt als ein aufgedecktes Paar. Ein schnelles Spiel oder eines mit wenigen aufgedeckten Paaren kommt in die Top-10-Tabellen.</translation>
+    </message>
+    <message>
+        <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
+        <translation>Zwei Spieler: Der leuchtende Name zeigt, wer dran ist. Ein gefundenes Paar zählt für den Spieler am Zug, der noch einmal dran ist; nach einem Fehlgriff ist der andere dran.</translation>
+    </message>
+    <message>
+        <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
+        <translation>Die Bilder oben geben ein neues Spiel, wechseln zwischen einem und zwei Spielern, wählen die Kartenbilder, zeigen die Top-10-Tabellen und beenden das Spiel; das Logo öffnet das Fenster „Über“. Ein Rechtsklick irgendwo öffnet ein Menü aller Aktionen.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Wirkung</translation>
+    </message>
+</context>
+<context>
+    <name>Erros</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+    <message>
+        <source>Missing picture: %1</source>
+        <translation>Bild fehlt: %1</translation>
+    </message>
+    <message>
+        <source>Unreadable picture: %1</source>
+        <translation>Bild nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>AVI file &apos;%1&apos;: %2</source>
+        <translation>AVI-Datei &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>file larger than 64 MB</source>
+        <translation>Datei größer als 64 MB</translation>
+    </message>
+    <message>
+        <source>file too short</source>
+        <translation>Datei zu kurz</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>keine RIFF-AVI-Datei</translation>
+    </message>
+    <message>
+        <source>no video frames</source>
+        <translation>keine Videobilder</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>ringed planet</source>
+        <translation>Ringplanet</translation>
+    </message>
+    <message>
+        <source>comet</source>
+        <translation>Komet</translation>
+    </message>
+    <message>
+        <source>flying saucer</source>
+        <translation>fliegende Untertasse</translation>
+    </message>
+    <message>
+        <source>alien</source>
+        <translation>Außerirdischer</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>Galaxie</translation>
+    </message>
+    <message>
+        <source>space helmet</source>
+        <translation>Raumhelm</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>planet Earth</source>
+        <translation>Planet Erde</translation>
+    </message>
+    <message>
+        <source>dragon</source>
+        <translation>Drache</translation>
+    </message>
+    <message>
+        <source>unicorn</source>
+        <translation>Einhorn</translation>
+    </message>
+    <message>
+        <source>wizard hat</source>
+        <translation>Zauberhut</translation>
+    </message>
+    <message>
+        <source>potion</source>
+        <translation>Zaubertrank</translation>
+    </message>
+    <message>
+        <source>crystal ball</source>
+        <translation>Kristallkugel</translation>
+    </message>
+    <message>
+        <source>magic wand</source>
+        <translation>Zauberstab</translation>
+    </message>
+    <message>
+        <source>treasure chest</source>
+        <translation>Schatztruhe</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>castle tower</source>
+        <translation>Burgturm</translation>
+    </message>
+    <message>
+        <source>ghost</source>
+        <translation>Gespenst</translation>
+    </message>
+    <message>
+        <source>carved pumpkin</source>
+        <translation>geschnitzter Kürbis</translation>
+    </message>
+    <message>
+        <source>dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>chess knight</source>
+        <translation>Schachpferd</translation>
+    </message>
+    <message>
+        <source>compass</source>
+        <translation>Kompass</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>Sanduhr</translation>
+    </message>
+    <message>
+        <source>volcano</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <source>lantern</source>
+        <translation>Laterne</translation>
+    </message>
+    <message>
+        <source>theater masks</source>
+        <translation>Theatermasken</translation>
+    </message>
+    <message>
+        <source>letter A</source>
+        <translation>Buchstabe A</translation>
+    </message>
+    <message>
+        <source>letter B</source>
+        <translation>Buchstabe B</translation>
+    </message>
+    <message>
+        <source>letter C</source>
+        <translation>Buchstabe C</translation>
+    </message>
+    <message>
+        <source>letter D</source>
+        <translation>Buchstabe D</translation>
+    </message>
+    <message>
+        <source>letter E</source>
+        <translation>Buchstabe E</translation>
+    </message>
+    <message>
+        <source>letter F</source>
+        <translation>Buchstabe F</translation>
+    </message>
+    <message>
+        <source>letter G</source>
+        <translation>Buchstabe G</translation>
+    </message>
+    <message>
+        <source>letter H</source>
+        <translation>Buchstabe H</translation>
+    </message>
+    <message>
+        <source>letter I</source>
+        <translation>Buchstabe I</translation>
+    </message>
+    <message>
+        <source>letter J</source>
+        <translation>Buchstabe J</translation>
+    </message>
+    <message>
+        <source>letter K</source>
+        <translation>Buchstabe K</translation>
+    </message>
+    <message>
+        <source>letter L</source>
+        <translation>Buchstabe L</translation>
+    </message>
+    <message>
+        <source>letter M</source>
+        <translation>Buchstabe M</translation>
+    </message>
+    <message>
+        <source>letter N</source>
+        <translation>Buchstabe N</translation>
+    </message>
+    <message>
+        <source>letter O</source>
+        <translation>Buchstabe O</translation>
+    </message>
+    <message>
+        <source>letter P</source>
+        <translation>Buchstabe P</translation>
+    </message>
+    <message>
+        <source>letter Q</source>
+        <translation>Buchstabe Q</translation>
+    </message>
+    <message>
+        <source>letter R</source>
+        <translation>Buchstabe R</translation>
+    </message>
+    <message>
+        <source>letter S</source>
+        <translation>Buchstabe S</translation>
+    </message>
+    <message>
+        <source>letter T</source>
+        <translation>Buchstabe T</translation>
+    </message>
+    <message>
+        <source>letter U</source>
+        <translation>Buchstabe U</translation>
+    </message>
+    <message>
+        <source>letter V</source>
+        <translation>Buchstabe V</translation>
+    </message>
+    <message>
+        <source>letter W</source>
+        <translation>Buchstabe W</translation>
+    </message>
+    <message>
+        <source>letter X</source>
+        <translation>Buchstabe X</translation>
+    </message>
+    <message>
+        <source>letter Y</source>
+        <translation>Buchstabe Y</translation>
+    </message>
+    <message>
+        <source>letter Z</source>
+        <translation>Buchstabe Z</translation>
+    </message>
+    <message>
+        <source>emblem of two cards</source>
+        <translation>Emblem mit zwei Karten</translation>
+    </message>
+    <message>
+        <source>blue circle</source>
+        <translation>blauer Kreis</translation>
+    </message>
+    <message>
+        <source>blue square</source>
+        <translation>blaues Quadrat</translation>
+    </message>
+    <message>
+        <source>blue triangle</source>
+        <translation>blaues Dreieck</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>weißer Kreis</translation>
+    </message>
+    <message>
+        <source>white square</source>
+        <translation>weißes Quadrat</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>weißes Dreieck</translation>
+    </message>
+    <message>
+        <source>orange circle</source>
+        <translation>oranger Kreis</translation>
+    </message>
+    <message>
+        <source>orange square</source>
+        <translation>oranges Quadrat</translation>
+    </message>
+    <message>
+        <source>orange triangle</source>
+        <translation>oranges Dreieck</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>grüner Kreis</translation>
+    </message>
+    <message>
+        <source>green square</source>
+        <translation>grünes Quadrat</translation>
+    </message>
+    <message>
+        <source>green triangle</source>
+        <translation>grünes Dreieck</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>schwarzer Kreis</translation>
+    </message>
+    <message>
+        <source>black square</source>
+        <translation>schwarzes Quadrat</translation>
+    </message>
+    <message>
+        <source>black triangle</source>
+        <translation>schwarzes Dreieck</translation>
+    </message>
+    <message>
+        <source>yellow circle</source>
+        <translation>gelber Kreis</translation>
+    </message>
+    <message>
+        <source>yellow square</source>
+        <translation>gelbes Quadrat</translation>
+    </message>
+    <message>
+        <source>yellow triangle</source>
+        <translation>gelbes Dreieck</translation>
+    </message>
+    <message>
+        <source>red circle</source>
+        <translation>roter Kreis</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>rotes Quadrat</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>rotes Dreieck</translation>
+    </message>
+    <message>
+        <source>magenta circle</source>
+        <translation>magentafarbener Kreis</translation>
+    </message>
+    <message>
+        <source>magenta square</source>
+        <translation>magentafarbenes Quadrat</translation>
+    </message>
+    <message>
+        <source>magenta triangle</source>
+        <translation>magentafarbenes Dreieck</translation>
+    </message>
+    <message>
+        <source>grey circle</source>
+        <translation>grauer Kreis</translation>
+    </message>
+    <message>
+        <source>grey square</source>
+        <translation>graues Quadrat</translation>
+    </message>
+    <message>
+        <source>grey triangle</source>
+        <translation>graues Dreieck</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Ägypten</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Kamerun</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Jamaika</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Kuba</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>Saudi-Arabien</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russland</translation>
+    </message>
+    <message>
+        <source>green apple</source>
+        <translation>grüner Apfel</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>Kirschen</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>Karotte</translation>
+    </message>
+    <message>
+        <source>mushroom</source>
+        <translation>Pilz</translation>
+    </message>
+    <message>
+        <source>clownfish</source>
+        <translation>Clownfisch</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>bird</source>
+        <translation>Vogel</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>Schmetterling</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>Schnecke</translation>
+    </message>
+    <message>
+        <source>tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>Tulpe</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>rain cloud</source>
+        <translation>Regenwolke</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>Regenschirm</translation>
+    </message>
+    <message>
+        <source>house</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>sailboat</source>
+        <translation>Segelboot</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>Glühbirne</translation>
+    </message>
+    <message>
+        <source>alarm clock</source>
+        <translation>Wecker</translation>
+    </message>
+    <message>
+        <source>bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>Anker</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>musical notes</source>
+        <translation>Musiknoten</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>Erdbeere</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>Weintrauben</translation>
+    </message>
+    <message>
+        <source>pizza slice</source>
+        <translation>Pizzastück</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>Geburtstagskuchen</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>Schildkröte</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>Frosch</translation>
+    </message>
+    <message>
+        <source>owl</source>
+        <translation>Eule</translation>
+    </message>
+    <message>
+        <source>penguin</source>
+        <translation>Pinguin</translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation>Elefant</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>Marienkäfer</translation>
+    </message>
+    <message>
+        <source>cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>leaf</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>Schneeflocke</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>Krone</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Diamant</translation>
+    </message>
+    <message>
+        <source>hot-air balloon</source>
+        <translation>Heißluftballon</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>Fahrrad</translation>
+    </message>
+    <message>
+        <source>airplane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>Dampfzug</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>scissors</source>
+        <translation>Schere</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>glasses</source>
+        <translation>Brille</translation>
+    </message>
+    <message>
+        <source>trophy</source>
+        <translation>Pokal</translation>
+    </message>
+</context>
+<context>
+    <name>Jogo</name>
+    <message>
+        <source>You flipped %1 pairs in %2</source>
+        <translation>Du hast %1 Paare in %2 aufgedeckt</translation>
+    </message>
+</context>
+<context>
+    <name>Mesa</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
+        <translation>Die Pfeiltasten wechseln zwischen den Karten; Leertaste oder Eingabe dreht die Karte um.</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Reihe %1, Spalte %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>&amp;Link-Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>Resultado</name>
+    <message>
+        <source>You won !</source>
+        <translation>Gewonnen !</translation>
+    </message>
+    <message>
+        <source>Player1 won !</source>
+        <translation>Spieler1 siegt !</translation>
+    </message>
+    <message>
+        <source>Player1: %1  x  Player2: %2</source>
+        <translation>Spieler1: %1  x  Spieler2: %2</translation>
+    </message>
+    <message>
+        <source>Player2 won !</source>
+        <translation>Spieler2 siegt !</translation>
+    </message>
+    <message>
+        <source>Player2: %1  x  Player1: %2</source>
+        <translation>Spieler2: %1  x  Spieler1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAjuda</name>
+    <message>
+        <source>Keys and help</source>
+        <translation>Tasten und Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSobre</name>
+    <message>
+        <source>About quen417 Twinfold</source>
+        <translation>Über quen417 Twinfold</translation>
+    </message>
+    <message>
+        <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
+        <translation>Twinfold 2, Kartenspiel zum Paarefinden, vom Twinfold-Team</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Fastest</source>
+        <translation>Am schnellsten</translation>
+    </message>
+    <message>
+        <source>Fewest pairs flipped</source>
+        <translation>Am wenigsten Paare aufgedeckt</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: leer</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pairs flipped</source>
+        <translation>%1: %2, %3, %4 Paare aufgedeckt</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>You won !</source>
+        <translation>Gewonnen !</translation>
+    </message>
+    <message>
+        <source>You&apos;re now in the top 10 !</source>
+        <translation>Du bist jetzt in den Top 10 !</translation>
+    </message>
+    <message>
+        <source>   Enter your name:</source>
+        <translation>   Dein Name:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>Tmemoria</name>
+    <message>
+        <source>Starts a new game without prompting.</source>
+        <translation>Startet ohne Rückfrage ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 2 players without prompting.</source>
+        <translation>Wechselt ohne Rückfrage zum Spiel für 2 Spieler.</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 1 player without prompting.</source>
+        <translation>Wechselt ohne Rückfrage zum Spiel für 1 Spieler.</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Change current theme. Try it !</source>
+        <translation>Ändert das aktuelle Thema. Probier es aus !</translation>
+    </message>
+    <message>
+        <source>Choose a theme</source>
+        <translation>Thema wählen</translation>
+    </message>
+    <message>
+        <source>See the best players of Twinfold 2</source>
+        <translation>Die besten Spieler von Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Help file. Not avaliable yiet.</source>
+        <translation>Hilfedatei. Noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit the game without prompting.</source>
+        <translation>Beendet das Spiel ohne Rückfrage.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2: email, homepage, etc</source>
+        <translation>Über Twinfold 2: E-Mail, Homepage usw.</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2</source>
+        <translation>Über Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Pairs flipped</source>
+        <translation>Aufgedeckte Paare</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Spieler 1 ist dran</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Spieler 2 ist dran</translation>
+    </message>
+    <message>
+        <source>Twinfold  2 - Quen417 -tramboli-</source>
+        <translation>Twinfold  2 - Quen417 -tramboli-</translation>
+    </message>
+    <message>
+        <source>Missing Files - Reinstall Twinfold</source>
+        <translation>Dateien fehlen - Twinfold neu installieren</translation>
+    </message>
+    <message>
+        <source>Sorry, not avaliable ...</source>
+        <translation>Leider nicht verfügbar ...</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1</source>
+        <translation>Aufgedeckte Paare: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Spieler %1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, to play</source>
+        <translation>Spieler %1: %2, ist dran</translation>
+    </message>
+    <message>
+        <source>New game, one player.</source>
+        <translation>Neues Spiel, ein Spieler.</translation>
+    </message>
+    <message>
+        <source>New game, two players. Player 1 to play.</source>
+        <translation>Neues Spiel, zwei Spieler. Spieler 1 ist dran.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. %2 of %3 pairs.</source>
+        <translation>Paar gefunden: %1. %2 von %3 Paaren.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player %2 has %3 and plays again.</source>
+        <translation>Paar gefunden: %1. Spieler %2 hat %3 und ist noch einmal dran.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2.</source>
+        <translation>Kein Paar: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player %3 to play.</source>
+        <translation>Kein Paar: %1 und %2. Spieler %3 ist dran.</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1.</source>
+        <translation>Alle Paare gefunden. %1.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player %1 won, %2 to %3.</source>
+        <translation>Alle Paare gefunden. Spieler %1 hat gewonnen, %2 zu %3.</translation>
+    </message>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Spielmenü</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Thema…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Tasten und Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>Pause — weiter mit der Pause-Taste</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Weiter geht’s</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekord</translation>
+    </message>
+    <message>
+        <source>Entre com pares virados</source>
+        <translation>Aufgedeckte Paare eingeben</translation>
+    </message>
+    <message>
+        <source>Entre com minutos</source>
+        <translation>Minuten eingeben</translation>
+    </message>
+    <message>
+        <source>Entre com segundos</source>
+        <translation>Sekunden eingeben</translation>
+    </message>
+    <message>
+        <source>viu ?</source>
+        <translation>gesehen ?</translation>
+    </message>
+</context>
+<context>
+    <name>Ttemas</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Default theme</source>
+        <translation>Standardthema</translation>
+    </message>
+    <message>
+        <source>Quen417</source>
+        <translation>Quen417</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Alphabet theme</source>
+        <translation>Alphabet-Thema</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Colors &amp; Shapes</source>
+        <translation>Farben &amp; Formen</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>Some countries of the World</source>
+        <translation>Einige Länder der Welt</translation>
+    </message>
+    <message>
+        <source>Misc1</source>
+        <translation>Diverses1</translation>
+    </message>
+    <message>
+        <source>Miscelaneous theme 1</source>
+        <translation>Gemischtes Thema 1</translation>
+    </message>
+    <message>
+        <source>Pick a theme !</source>
+        <translation>Wähle ein Thema !</translation>
+    </message>
+    <message>
+        <source>To chose a theme let the tab visible and click the button.</source>
+        <translation>Um ein Thema zu wählen, lass seinen Reiter sichtbar und klicke auf die Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Chose &amp;&amp; Close</source>
+        <translation>Wählen &amp;&amp; schließen</translation>
+    </message>
+    <message>
+        <source>Click here to chose the current visible theme.</source>
+        <translation>Hier klicken, um das sichtbare Thema zu wählen.</translation>
+    </message>
+    <message>
+        <source>Do U wanna play with quen417 ?</source>
+        <translation>Willst du mit quen417 spielen ?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Ajuda</name>
+    <message>
+        <source>board</source>
+        <translation>tablero</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>flechas</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place)</source>
+        <translation>mueven el anillo una carta (una carta ya retirada conserva su sitio)</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Espacio o Intro</translation>
+    </message>
+    <message>
+        <source>turn the card under the ring, as a click does</source>
+        <translation>da la vuelta a la carta bajo el anillo, como un clic</translation>
+    </message>
+    <message>
+        <source>main window</source>
+        <translation>ventana principal</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
+        <translation>recorren NEW, la imagen del modo, THEME, TOP10, ?, EXIT, el logotipo y el tablero</translation>
+    </message>
+    <message>
+        <source>tool image</source>
+        <translation>imagen de herramienta</translation>
+    </message>
+    <message>
+        <source>press it</source>
+        <translation>la pulsa</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>partida nueva</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>the help message</source>
+        <translation>el mensaje de ayuda</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>sound off or on (kept for the next time)</source>
+        <translation>apaga o enciende el sonido (se guarda para la próxima vez)</translation>
+    </message>
+    <message>
+        <source>Pause or F3</source>
+        <translation>Pausa o F3</translation>
+    </message>
+    <message>
+        <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
+        <translation>pausa la partida de un jugador: el reloj se para y el tablero se tapa; cualquier tecla o clic sigue</translation>
+    </message>
+    <message>
+        <source>Menu or Shift+F10</source>
+        <translation>Menú o Mayús+F10</translation>
+    </message>
+    <message>
+        <source>the menu of every action (so does a right click)</source>
+        <translation>el menú de todas las acciones (también con el clic derecho)</translation>
+    </message>
+    <message>
+        <source>theme picker</source>
+        <translation>selector de temas</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
+        <translation>tema siguiente o anterior (también las flechas en la fila de pestañas)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>press the button: choose the theme shown</source>
+        <translation>pulsa el botón: elige el tema a la vista</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>go to the tabs, the code field and the button</source>
+        <translation>pasa a las pestañas, el campo del código y el botón</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>close it without choosing (a new game is dealt, as with its close box)</source>
+        <translation>la cierra sin elegir (se reparte una partida nueva, como con su botón de cerrar)</translation>
+    </message>
+    <message>
+        <source>result panel</source>
+        <translation>panel del resultado</translation>
+    </message>
+    <message>
+        <source>Tab, then Space</source>
+        <translation>Tab y luego Espacio</translation>
+    </message>
+    <message>
+        <source>from your name to Close, and press it (no other key closes the panel)</source>
+        <translation>de tu nombre a Cerrar, y lo pulsa (ninguna otra tecla cierra el panel)</translation>
+    </message>
+    <message>
+        <source>Top 10 tables</source>
+        <translation>tablas del Top 10</translation>
+    </message>
+    <message>
+        <source>close them</source>
+        <translation>las cierra</translation>
+    </message>
+    <message>
+        <source>About window</source>
+        <translation>ventana Acerca de</translation>
+    </message>
+    <message>
+        <source>Space, Enter or Escape</source>
+        <translation>Espacio, Intro o Esc</translation>
+    </message>
+    <message>
+        <source>close it</source>
+        <translation>la cierra</translation>
+    </message>
+    <message>
+        <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
+        <translation>Cincuenta y cuatro cartas están boca abajo, 27 parejas. Da la vuelta a dos cartas en cada intento: una pareja sale del tablero, un fallo queda a la vista hasta que vuelvas la carta siguiente.</translation>
+    </message>
+    <message>
+        <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
+        <translation>Un jugador: el reloj empieza con la primera carta que vuelves, y cada segunda carta cuenta como un par volteado. Una partida rápida, o con pocos pares volteados, entra en las tablas del Top 10.</translation>
+    </message>
+    <message>
+        <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
+        <translation>Dos jugadores: el nombre encendido indica a quién le toca. Una pareja encontrada cuenta para quien tiene el turno, que vuelve a jugar; tras un fallo juega el otro.</translation>
+    </message>
+    <message>
+        <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
+        <translation>Las imágenes de arriba reparten una partida nueva, cambian entre uno y dos jugadores, eligen los dibujos de las cartas, muestran las tablas del Top 10 y salen; el logotipo abre la ventana Acerca de. Un clic derecho en cualquier sitio abre un menú con todas las acciones.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Hace</translation>
+    </message>
+</context>
+<context>
+    <name>Erros</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Error de E/S %1</translation>
+    </message>
+    <message>
+        <source>Missing picture: %1</source>
+        <translation>Falta la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Unreadable picture: %1</source>
+        <translation>Imagen ilegible: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>AVI file &apos;%1&apos;: %2</source>
+        <translation>Archivo AVI &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>file larger than 64 MB</source>
+        <translation>archivo de más de 64 MB</translation>
+    </message>
+    <message>
+        <source>file too short</source>
+        <translation>archivo demasiado corto</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>no es un archivo AVI RIFF</translation>
+    </message>
+    <message>
+        <source>no video frames</source>
+        <translation>sin fotogramas de vídeo</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>ringed planet</source>
+        <translation>planeta con anillos</translation>
+    </message>
+    <message>
+        <source>comet</source>
+        <translation>cometa</translation>
+    </message>
+    <message>
+        <source>flying saucer</source>
+        <translation>platillo volante</translation>
+    </message>
+    <message>
+        <source>alien</source>
+        <translation>extraterrestre</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galaxia</translation>
+    </message>
+    <message>
+        <source>space helmet</source>
+        <translation>casco espacial</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>satélite</translation>
+    </message>
+    <message>
+        <source>planet Earth</source>
+        <translation>planeta Tierra</translation>
+    </message>
+    <message>
+        <source>dragon</source>
+        <translation>dragón</translation>
+    </message>
+    <message>
+        <source>unicorn</source>
+        <translation>unicornio</translation>
+    </message>
+    <message>
+        <source>wizard hat</source>
+        <translation>sombrero de mago</translation>
+    </message>
+    <message>
+        <source>potion</source>
+        <translation>poción</translation>
+    </message>
+    <message>
+        <source>crystal ball</source>
+        <translation>bola de cristal</translation>
+    </message>
+    <message>
+        <source>magic wand</source>
+        <translation>varita mágica</translation>
+    </message>
+    <message>
+        <source>treasure chest</source>
+        <translation>cofre del tesoro</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>espada</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>escudo</translation>
+    </message>
+    <message>
+        <source>castle tower</source>
+        <translation>torre de castillo</translation>
+    </message>
+    <message>
+        <source>ghost</source>
+        <translation>fantasma</translation>
+    </message>
+    <message>
+        <source>carved pumpkin</source>
+        <translation>calabaza tallada</translation>
+    </message>
+    <message>
+        <source>dice</source>
+        <translation>dados</translation>
+    </message>
+    <message>
+        <source>chess knight</source>
+        <translation>caballo de ajedrez</translation>
+    </message>
+    <message>
+        <source>compass</source>
+        <translation>brújula</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>reloj de arena</translation>
+    </message>
+    <message>
+        <source>volcano</source>
+        <translation>volcán</translation>
+    </message>
+    <message>
+        <source>lantern</source>
+        <translation>farol</translation>
+    </message>
+    <message>
+        <source>theater masks</source>
+        <translation>máscaras de teatro</translation>
+    </message>
+    <message>
+        <source>letter A</source>
+        <translation>letra A</translation>
+    </message>
+    <message>
+        <source>letter B</source>
+        <translation>letra B</translation>
+    </message>
+    <message>
+        <source>letter C</source>
+        <translation>letra C</translation>
+    </message>
+    <message>
+        <source>letter D</source>
+        <translation>letra D</translation>
+    </message>
+    <message>
+        <source>letter E</source>
+        <translation>letra E</translation>
+    </message>
+    <message>
+        <source>letter F</source>
+        <translation>letra F</translation>
+    </message>
+    <message>
+        <source>letter G</source>
+        <translation>letra G</translation>
+    </message>
+    <message>
+        <source>letter H</source>
+        <translation>letra H</translation>
+    </message>
+    <message>
+        <source>letter I</source>
+        <translation>letra I</translation>
+    </message>
+    <message>
+        <source>letter J</source>
+        <translation>letra J</translation>
+    </message>
+    <message>
+        <source>letter K</source>
+        <translation>letra K</translation>
+    </message>
+    <message>
+        <source>letter L</source>
+        <translation>letra L</translation>
+    </message>
+    <message>
+        <source>letter M</source>
+        <translation>letra M</translation>
+    </message>
+    <message>
+        <source>letter N</source>
+        <translation>letra N</translation>
+    </message>
+    <message>
+        <source>letter O</source>
+        <translation>letra O</translation>
+    </message>
+    <message>
+        <source>letter P</source>
+        <translation>letra P</translation>
+    </message>
+    <message>
+        <source>letter Q</source>
+        <translation>letra Q</translation>
+    </message>
+    <message>
+        <source>letter R</source>
+        <translation>letra R</translation>
+    </message>
+    <message>
+        <source>letter S</source>
+        <translation>letra S</translation>
+    </message>
+    <message>
+        <source>letter T</source>
+        <translation>letra T</translation>
+    </message>
+    <message>
+        <source>letter U</source>
+        <translation>letra U</translation>
+    </message>
+    <message>
+        <source>letter V</source>
+        <translation>letra V</translation>
+    </message>
+    <message>
+        <source>letter W</source>
+        <translation>letra W</translation>
+    </message>
+    <message>
+        <source>letter X</source>
+        <translation>letra X</translation>
+    </message>
+    <message>
+        <source>letter Y</source>
+        <translation>letra Y</translation>
+    </message>
+    <message>
+        <source>letter Z</source>
+        <translation>letra Z</translation>
+    </message>
+    <message>
+        <source>emblem of two cards</source>
+        <translation>emblema de dos cartas</translation>
+    </message>
+    <message>
+        <source>blue circle</source>
+        <translation>círculo azul</translation>
+    </message>
+    <message>
+        <source>blue square</source>
+        <translation>cuadrado azul</translation>
+    </message>
+    <message>
+        <source>blue triangle</source>
+        <translation>triángulo azul</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>círculo blanco</translation>
+    </message>
+    <message>
+        <source>white square</source>
+        <translation>cuadrado blanco</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>triángulo blanco</translation>
+    </message>
+    <message>
+        <source>orange circle</source>
+        <translation>círculo naranja</translation>
+    </message>
+    <message>
+        <source>orange square</source>
+        <translation>cuadrado naranja</translation>
+    </message>
+    <message>
+        <source>orange triangle</source>
+        <translation>triángulo naranja</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>círculo verde</translation>
+    </message>
+    <message>
+        <source>green square</source>
+        <translation>cuadrado verde</translation>
+    </message>
+    <message>
+        <source>green triangle</source>
+        <translation>triángulo verde</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>círculo negro</translation>
+    </message>
+    <message>
+        <source>black square</source>
+        <translation>cuadrado negro</translation>
+    </message>
+    <message>
+        <source>black triangle</source>
+        <translation>triángulo negro</translation>
+    </message>
+    <message>
+        <source>yellow circle</source>
+        <translation>círculo amarillo</translation>
+    </message>
+    <message>
+        <source>yellow square</source>
+        <translation>cuadrado amarillo</translation>
+    </message>
+    <message>
+        <source>yellow triangle</source>
+        <translation>triángulo amarillo</translation>
+    </message>
+    <message>
+        <source>red circle</source>
+        <translation>círculo rojo</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>cuadrado rojo</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>triángulo rojo</translation>
+    </message>
+    <message>
+        <source>magenta circle</source>
+        <translation>círculo magenta</translation>
+    </message>
+    <message>
+        <source>magenta square</source>
+        <translation>cuadrado magenta</translation>
+    </message>
+    <message>
+        <source>magenta triangle</source>
+        <translation>triángulo magenta</translation>
+    </message>
+    <message>
+        <source>grey circle</source>
+        <translation>círculo gris</translation>
+    </message>
+    <message>
+        <source>grey square</source>
+        <translation>cuadrado gris</translation>
+    </message>
+    <message>
+        <source>grey triangle</source>
+        <translation>triángulo gris</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Egipto</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Camerún</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Jamaica</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Corea del Sur</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>Arabia Saudí</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rusia</translation>
+    </message>
+    <message>
+        <source>green apple</source>
+        <translation>manzana verde</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>plátano</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerezas</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>zanahoria</translation>
+    </message>
+    <message>
+        <source>mushroom</source>
+        <translation>seta</translation>
+    </message>
+    <message>
+        <source>clownfish</source>
+        <translation>pez payaso</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>gato</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>perro</translation>
+    </message>
+    <message>
+        <source>bird</source>
+        <translation>pájaro</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>mariposa</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>caracol</translation>
+    </message>
+    <message>
+        <source>tree</source>
+        <translation>árbol</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipán</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>rain cloud</source>
+        <translation>nube de lluvia</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>paraguas</translation>
+    </message>
+    <message>
+        <source>house</source>
+        <translation>casa</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>coche</translation>
+    </message>
+    <message>
+        <source>sailboat</source>
+        <translation>velero</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>cohete</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>llave</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>bombilla</translation>
+    </message>
+    <message>
+        <source>alarm clock</source>
+        <translation>despertador</translation>
+    </message>
+    <message>
+        <source>bell</source>
+        <translation>campana</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>ancla</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>corazón</translation>
+    </message>
+    <message>
+        <source>musical notes</source>
+        <translation>notas musicales</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fresa</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uvas</translation>
+    </message>
+    <message>
+        <source>pizza slice</source>
+        <translation>porción de pizza</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>helado</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>tarta de cumpleaños</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>tortuga</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>rana</translation>
+    </message>
+    <message>
+        <source>owl</source>
+        <translation>búho</translation>
+    </message>
+    <message>
+        <source>penguin</source>
+        <translation>pingüino</translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation>elefante</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>mariquita</translation>
+    </message>
+    <message>
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message>
+        <source>leaf</source>
+        <translation>hoja</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>copo de nieve</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>rayo</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrella</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>corona</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamante</translation>
+    </message>
+    <message>
+        <source>hot-air balloon</source>
+        <translation>globo aerostático</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>airplane</source>
+        <translation>avión</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>tren de vapor</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>cámara</translation>
+    </message>
+    <message>
+        <source>scissors</source>
+        <translation>tijeras</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>lápiz</translation>
+    </message>
+    <message>
+        <source>glasses</source>
+        <translation>gafas</translation>
+    </message>
+    <message>
+        <source>trophy</source>
+        <translation>trofeo</translation>
+    </message>
+</context>
+<context>
+    <name>Jogo</name>
+    <message>
+        <source>You flipped %1 pairs in %2</source>
+        <translation>Volteaste %1 pares en %2</translation>
+    </message>
+</context>
+<context>
+    <name>Mesa</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
+        <translation>Las flechas se mueven entre las cartas; Espacio o Intro da la vuelta a la carta.</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>retirada</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Fila %1, columna %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copiar la dirección del &amp;enlace</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>Resultado</name>
+    <message>
+        <source>You won !</source>
+        <translation>¡Ganaste !</translation>
+    </message>
+    <message>
+        <source>Player1 won !</source>
+        <translation>¡Gana Jugador1 !</translation>
+    </message>
+    <message>
+        <source>Player1: %1  x  Player2: %2</source>
+        <translation>Jugador1: %1  x  Jugador2: %2</translation>
+    </message>
+    <message>
+        <source>Player2 won !</source>
+        <translation>¡Gana Jugador2 !</translation>
+    </message>
+    <message>
+        <source>Player2: %1  x  Player1: %2</source>
+        <translation>Jugador2: %1  x  Jugador1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAjuda</name>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas y ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSobre</name>
+    <message>
+        <source>About quen417 Twinfold</source>
+        <translation>Acerca de quen417 Twinfold</translation>
+    </message>
+    <message>
+        <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
+        <translation>Twinfold 2, juego de cartas de emparejar, del equipo Twinfold</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Fastest</source>
+        <translation>Más rápidos</translation>
+    </message>
+    <message>
+        <source>Fewest pairs flipped</source>
+        <translation>Menos pares volteados</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vacío</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pairs flipped</source>
+        <translation>%1: %2, %3, %4 pares volteados</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>You won !</source>
+        <translation>¡Ganaste !</translation>
+    </message>
+    <message>
+        <source>You&apos;re now in the top 10 !</source>
+        <translation>¡Entraste en el top 10 !</translation>
+    </message>
+    <message>
+        <source>   Enter your name:</source>
+        <translation>   Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>Tmemoria</name>
+    <message>
+        <source>Starts a new game without prompting.</source>
+        <translation>Empieza una partida nueva sin preguntar.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 2 players without prompting.</source>
+        <translation>Cambia el juego a 2 jugadores sin preguntar.</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 1 player without prompting.</source>
+        <translation>Cambia el juego a 1 jugador sin preguntar.</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un jugador</translation>
+    </message>
+    <message>
+        <source>Change current theme. Try it !</source>
+        <translation>Cambia el tema actual. ¡Pruébalo !</translation>
+    </message>
+    <message>
+        <source>Choose a theme</source>
+        <translation>Elegir un tema</translation>
+    </message>
+    <message>
+        <source>See the best players of Twinfold 2</source>
+        <translation>Mira los mejores jugadores de Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Help file. Not avaliable yiet.</source>
+        <translation>Archivo de ayuda. Aún no disponible.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Exit the game without prompting.</source>
+        <translation>Sale del juego sin preguntar.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2: email, homepage, etc</source>
+        <translation>Acerca de Twinfold 2: correo, página web, etc</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2</source>
+        <translation>Acerca de Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Pairs flipped</source>
+        <translation>Pares volteados</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Turno del jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Turno del jugador 2</translation>
+    </message>
+    <message>
+        <source>Twinfold  2 - Quen417 -tramboli-</source>
+        <translation>Twinfold  2 - Quen417 -tramboli-</translation>
+    </message>
+    <message>
+        <source>Missing Files - Reinstall Twinfold</source>
+        <translation>Faltan archivos - Reinstala Twinfold</translation>
+    </message>
+    <message>
+        <source>Sorry, not avaliable ...</source>
+        <translation>Lo siento, no disponible ...</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1</source>
+        <translation>Pares volteados: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, to play</source>
+        <translation>Jugador %1: %2, le toca jugar</translation>
+    </message>
+    <message>
+        <source>New game, one player.</source>
+        <translation>Partida nueva, un jugador.</translation>
+    </message>
+    <message>
+        <source>New game, two players. Player 1 to play.</source>
+        <translation>Partida nueva, dos jugadores. Juega el jugador 1.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. %2 of %3 pairs.</source>
+        <translation>Pareja encontrada: %1. %2 de %3 pares.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player %2 has %3 and plays again.</source>
+        <translation>Pareja encontrada: %1. El jugador %2 tiene %3 y vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2.</source>
+        <translation>No es pareja: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player %3 to play.</source>
+        <translation>No es pareja: %1 y %2. Juega el jugador %3.</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1.</source>
+        <translation>Todas las parejas encontradas. %1.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player %1 won, %2 to %3.</source>
+        <translation>Todas las parejas encontradas. Ganó el jugador %1, %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Menú del juego</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Tema…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas y ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>En pausa — pulsa Pausa para seguir</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Seguimos</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Entre com pares virados</source>
+        <translation>Introduce los pares volteados</translation>
+    </message>
+    <message>
+        <source>Entre com minutos</source>
+        <translation>Introduce los minutos</translation>
+    </message>
+    <message>
+        <source>Entre com segundos</source>
+        <translation>Introduce los segundos</translation>
+    </message>
+    <message>
+        <source>viu ?</source>
+        <translation>¿lo viste ?</translation>
+    </message>
+</context>
+<context>
+    <name>Ttemas</name>
+    <message>
+        <source>Default</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Default theme</source>
+        <translation>Tema normal</translation>
+    </message>
+    <message>
+        <source>Quen417</source>
+        <translation>Quen417</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Alphabet theme</source>
+        <translation>Tema del alfabeto</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Colors &amp; Shapes</source>
+        <translation>Colores y formas</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Some countries of the World</source>
+        <translation>Algunos países del mundo</translation>
+    </message>
+    <message>
+        <source>Misc1</source>
+        <translation>Varios1</translation>
+    </message>
+    <message>
+        <source>Miscelaneous theme 1</source>
+        <translation>Tema variado 1</translation>
+    </message>
+    <message>
+        <source>Pick a theme !</source>
+        <translation>¡Elige un tema !</translation>
+    </message>
+    <message>
+        <source>To chose a theme let the tab visible and click the button.</source>
+        <translation>Para elegir un tema, deja la pestaña a la vista y pulsa el botón.</translation>
+    </message>
+    <message>
+        <source>Chose &amp;&amp; Close</source>
+        <translation>Elegir y cerrar</translation>
+    </message>
+    <message>
+        <source>Click here to chose the current visible theme.</source>
+        <translation>Pulsa aquí para elegir el tema a la vista.</translation>
+    </message>
+    <message>
+        <source>Do U wanna play with quen417 ?</source>
+        <translation>¿Quieres jugar con quen417 ?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+</context>
+</TS>

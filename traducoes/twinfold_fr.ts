@@ -1,0 +1,1413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Ajuda</name>
+    <message>
+        <source>board</source>
+        <translation>plateau</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>flèches</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place)</source>
+        <translation>déplacent l’anneau d’une carte (une carte déjà retirée garde sa place)</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Espace ou Entrée</translation>
+    </message>
+    <message>
+        <source>turn the card under the ring, as a click does</source>
+        <translation>retourne la carte sous l’anneau, comme un clic</translation>
+    </message>
+    <message>
+        <source>main window</source>
+        <translation>fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
+        <translation>parcourent NEW, l’image du mode, THEME, TOP10, ?, EXIT, le logo et le plateau</translation>
+    </message>
+    <message>
+        <source>tool image</source>
+        <translation>image d’outil</translation>
+    </message>
+    <message>
+        <source>press it</source>
+        <translation>l’active</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>the help message</source>
+        <translation>le message d’aide</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>sound off or on (kept for the next time)</source>
+        <translation>coupe ou remet le son (gardé pour la prochaine fois)</translation>
+    </message>
+    <message>
+        <source>Pause or F3</source>
+        <translation>Pause ou F3</translation>
+    </message>
+    <message>
+        <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
+        <translation>met en pause la partie à un joueur : l’horloge s’arrête et le plateau est caché ; toute touche ou tout clic reprend</translation>
+    </message>
+    <message>
+        <source>Menu or Shift+F10</source>
+        <translation>Menu ou Maj+F10</translation>
+    </message>
+    <message>
+        <source>the menu of every action (so does a right click)</source>
+        <translation>le menu de toutes les actions (un clic droit aussi)</translation>
+    </message>
+    <message>
+        <source>theme picker</source>
+        <translation>choix du thème</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Maj+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
+        <translation>thème suivant ou précédent (les flèches sur la rangée d’onglets aussi)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>press the button: choose the theme shown</source>
+        <translation>active le bouton : choisit le thème affiché</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>go to the tabs, the code field and the button</source>
+        <translation>passe aux onglets, au champ du code et au bouton</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>close it without choosing (a new game is dealt, as with its close box)</source>
+        <translation>le ferme sans choisir (une nouvelle partie est distribuée, comme avec sa case de fermeture)</translation>
+    </message>
+    <message>
+        <source>result panel</source>
+        <translation>panneau du résultat</translation>
+    </message>
+    <message>
+        <source>Tab, then Space</source>
+        <translation>Tab, puis Espace</translation>
+    </message>
+    <message>
+        <source>from your name to Close, and press it (no other key closes the panel)</source>
+        <translation>de votre nom à Fermer, et l’active (aucune autre touche ne ferme le panneau)</translation>
+    </message>
+    <message>
+        <source>Top 10 tables</source>
+        <translation>tableaux du Top 10</translation>
+    </message>
+    <message>
+        <source>close them</source>
+        <translation>les ferme</translation>
+    </message>
+    <message>
+        <source>About window</source>
+        <translation>fenêtre À propos</translation>
+    </message>
+    <message>
+        <source>Space, Enter or Escape</source>
+        <translation>Espace, Entrée ou Échap</translation>
+    </message>
+    <message>
+        <source>close it</source>
+        <translation>la ferme</translation>
+    </message>
+    <message>
+        <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
+        <translation>Cinquante-quatre cartes sont face cachée, 27 paires. Retournez deux cartes par essai : une paire quitte le plateau, un échec reste visible jusqu’à ce que vous retourniez la carte suivante.</translation>
+    </message>
+    <message>
+        <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
+        <translation>Un joueur : l’horloge part à la première carte retournée, et chaque deuxième carte compte pour une paire retournée. Une partie rapide, ou avec peu de paires retournées, entre dans les tableaux du Top 10.</translation>
+    </message>
+    <message>
+        <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
+        <translation>Deux joueurs : le nom allumé montre à qui c’est le tour. Une paire trouvée compte pour le joueur dont c’est le tour, qui rejoue ; après un échec, l’autre joueur prend la main.</translation>
+    </message>
+    <message>
+        <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
+        <translation>Les images du haut distribuent une nouvelle partie, passent d’un à deux joueurs, choisissent les images des cartes, montrent les tableaux du Top 10 et quittent ; le logo ouvre la fenêtre À propos. Un clic droit n’importe où ouvre un menu de toutes les actions.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Effet</translation>
+    </message>
+</context>
+<context>
+    <name>Erros</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erreur d&apos;E/S %1</translation>
+    </message>
+    <message>
+        <source>Missing picture: %1</source>
+        <translation>Image manquante : %1</translation>
+    </message>
+    <message>
+        <source>Unreadable picture: %1</source>
+        <translation>Image illisible : %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>AVI file &apos;%1&apos;: %2</source>
+        <translation>Fichier AVI &apos;%1&apos; : %2</translation>
+    </message>
+    <message>
+        <source>file larger than 64 MB</source>
+        <translation>fichier de plus de 64 Mo</translation>
+    </message>
+    <message>
+        <source>file too short</source>
+        <translation>fichier trop court</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>ce n&apos;est pas un fichier AVI RIFF</translation>
+    </message>
+    <message>
+        <source>no video frames</source>
+        <translation>aucune image vidéo</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>ringed planet</source>
+        <translation>planète à anneaux</translation>
+    </message>
+    <message>
+        <source>comet</source>
+        <translation>comète</translation>
+    </message>
+    <message>
+        <source>flying saucer</source>
+        <translation>soucoupe volante</translation>
+    </message>
+    <message>
+        <source>alien</source>
+        <translation>extraterrestre</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galaxie</translation>
+    </message>
+    <message>
+        <source>space helmet</source>
+        <translation>casque spatial</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>satellite</translation>
+    </message>
+    <message>
+        <source>planet Earth</source>
+        <translation>planète Terre</translation>
+    </message>
+    <message>
+        <source>dragon</source>
+        <translation>dragon</translation>
+    </message>
+    <message>
+        <source>unicorn</source>
+        <translation>licorne</translation>
+    </message>
+    <message>
+        <source>wizard hat</source>
+        <translation>chapeau de magicien</translation>
+    </message>
+    <message>
+        <source>potion</source>
+        <translation>potion</translation>
+    </message>
+    <message>
+        <source>crystal ball</source>
+        <translation>boule de cristal</translation>
+    </message>
+    <message>
+        <source>magic wand</source>
+        <translation>baguette magique</translation>
+    </message>
+    <message>
+        <source>treasure chest</source>
+        <translation>coffre au trésor</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>épée</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>bouclier</translation>
+    </message>
+    <message>
+        <source>castle tower</source>
+        <translation>tour de château</translation>
+    </message>
+    <message>
+        <source>ghost</source>
+        <translation>fantôme</translation>
+    </message>
+    <message>
+        <source>carved pumpkin</source>
+        <translation>citrouille sculptée</translation>
+    </message>
+    <message>
+        <source>dice</source>
+        <translation>dés</translation>
+    </message>
+    <message>
+        <source>chess knight</source>
+        <translation>cavalier d’échecs</translation>
+    </message>
+    <message>
+        <source>compass</source>
+        <translation>boussole</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>sablier</translation>
+    </message>
+    <message>
+        <source>volcano</source>
+        <translation>volcan</translation>
+    </message>
+    <message>
+        <source>lantern</source>
+        <translation>lanterne</translation>
+    </message>
+    <message>
+        <source>theater masks</source>
+        <translation>masques de théâtre</translation>
+    </message>
+    <message>
+        <source>letter A</source>
+        <translation>lettre A</translation>
+    </message>
+    <message>
+        <source>letter B</source>
+        <translation>lettre B</translation>
+    </message>
+    <message>
+        <source>letter C</source>
+        <translation>lettre C</translation>
+    </message>
+    <message>
+        <source>letter D</source>
+        <translation>lettre D</translation>
+    </message>
+    <message>
+        <source>letter E</source>
+        <translation>lettre E</translation>
+    </message>
+    <message>
+        <source>letter F</source>
+        <translation>lettre F</translation>
+    </message>
+    <message>
+        <source>letter G</source>
+        <translation>lettre G</translation>
+    </message>
+    <message>
+        <source>letter H</source>
+        <translation>lettre H</translation>
+    </message>
+    <message>
+        <source>letter I</source>
+        <translation>lettre I</translation>
+    </message>
+    <message>
+        <source>letter J</source>
+        <translation>lettre J</translation>
+    </message>
+    <message>
+        <source>letter K</source>
+        <translation>lettre K</translation>
+    </message>
+    <message>
+        <source>letter L</source>
+        <translation>lettre L</translation>
+    </message>
+    <message>
+        <source>letter M</source>
+        <translation>lettre M</translation>
+    </message>
+    <message>
+        <source>letter N</source>
+        <translation>lettre N</translation>
+    </message>
+    <message>
+        <source>letter O</source>
+        <translation>lettre O</translation>
+    </message>
+    <message>
+        <source>letter P</source>
+        <translation>lettre P</translation>
+    </message>
+    <message>
+        <source>letter Q</source>
+        <translation>lettre Q</translation>
+    </message>
+    <message>
+        <source>letter R</source>
+        <translation>lettre R</translation>
+    </message>
+    <message>
+        <source>letter S</source>
+        <translation>lettre S</translation>
+    </message>
+    <message>
+        <source>letter T</source>
+        <translation>lettre T</translation>
+    </message>
+    <message>
+        <source>letter U</source>
+        <translation>lettre U</translation>
+    </message>
+    <message>
+        <source>letter V</source>
+        <translation>lettre V</translation>
+    </message>
+    <message>
+        <source>letter W</source>
+        <translation>lettre W</translation>
+    </message>
+    <message>
+        <source>letter X</source>
+        <translation>lettre X</translation>
+    </message>
+    <message>
+        <source>letter Y</source>
+        <translation>lettre Y</translation>
+    </message>
+    <message>
+        <source>letter Z</source>
+        <translation>lettre Z</translation>
+    </message>
+    <message>
+        <source>emblem of two cards</source>
+        <translation>emblème à deux cartes</translation>
+    </message>
+    <message>
+        <source>blue circle</source>
+        <translation>cercle bleu</translation>
+    </message>
+    <message>
+        <source>blue square</source>
+        <translation>carré bleu</translation>
+    </message>
+    <message>
+        <source>blue triangle</source>
+        <translation>triangle bleu</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>cercle blanc</translation>
+    </message>
+    <message>
+        <source>white square</source>
+        <translation>carré blanc</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>triangle blanc</translation>
+    </message>
+    <message>
+        <source>orange circle</source>
+        <translation>cercle orange</translation>
+    </message>
+    <message>
+        <source>orange square</source>
+        <translation>carré orange</translation>
+    </message>
+    <message>
+        <source>orange triangle</source>
+        <translation>triangle orange</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>cercle vert</translation>
+    </message>
+    <message>
+        <source>green square</source>
+        <translation>carré vert</translation>
+    </message>
+    <message>
+        <source>green triangle</source>
+        <translation>triangle vert</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>cercle noir</translation>
+    </message>
+    <message>
+        <source>black square</source>
+        <translation>carré noir</translation>
+    </message>
+    <message>
+        <source>black triangle</source>
+        <translation>triangle noir</translation>
+    </message>
+    <message>
+        <source>yellow circle</source>
+        <translation>cercle jaune</translation>
+    </message>
+    <message>
+        <source>yellow square</source>
+        <translation>carré jaune</translation>
+    </message>
+    <message>
+        <source>yellow triangle</source>
+        <translation>triangle jaune</translation>
+    </message>
+    <message>
+        <source>red circle</source>
+        <translation>cercle rouge</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>carré rouge</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>triangle rouge</translation>
+    </message>
+    <message>
+        <source>magenta circle</source>
+        <translation>cercle magenta</translation>
+    </message>
+    <message>
+        <source>magenta square</source>
+        <translation>carré magenta</translation>
+    </message>
+    <message>
+        <source>magenta triangle</source>
+        <translation>triangle magenta</translation>
+    </message>
+    <message>
+        <source>grey circle</source>
+        <translation>cercle gris</translation>
+    </message>
+    <message>
+        <source>grey square</source>
+        <translation>carré gris</translation>
+    </message>
+    <message>
+        <source>grey triangle</source>
+        <translation>triangle gris</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brésil</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Égypte</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentine</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Cameroun</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Inde</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Jamaïque</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Corée du Sud</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Israël</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>Arabie saoudite</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Russie</translation>
+    </message>
+    <message>
+        <source>green apple</source>
+        <translation>pomme verte</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banane</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerises</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>carotte</translation>
+    </message>
+    <message>
+        <source>mushroom</source>
+        <translation>champignon</translation>
+    </message>
+    <message>
+        <source>clownfish</source>
+        <translation>poisson-clown</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>chat</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>chien</translation>
+    </message>
+    <message>
+        <source>bird</source>
+        <translation>oiseau</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>papillon</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>escargot</translation>
+    </message>
+    <message>
+        <source>tree</source>
+        <translation>arbre</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipe</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>soleil</translation>
+    </message>
+    <message>
+        <source>rain cloud</source>
+        <translation>nuage de pluie</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>parapluie</translation>
+    </message>
+    <message>
+        <source>house</source>
+        <translation>maison</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>voiture</translation>
+    </message>
+    <message>
+        <source>sailboat</source>
+        <translation>voilier</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>fusée</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>ampoule</translation>
+    </message>
+    <message>
+        <source>alarm clock</source>
+        <translation>réveil</translation>
+    </message>
+    <message>
+        <source>bell</source>
+        <translation>cloche</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>ancre</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>musical notes</source>
+        <translation>notes de musique</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>fraise</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>raisin</translation>
+    </message>
+    <message>
+        <source>pizza slice</source>
+        <translation>part de pizza</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>glace</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>gâteau d’anniversaire</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>tortue</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>grenouille</translation>
+    </message>
+    <message>
+        <source>owl</source>
+        <translation>hibou</translation>
+    </message>
+    <message>
+        <source>penguin</source>
+        <translation>manchot</translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation>éléphant</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>coccinelle</translation>
+    </message>
+    <message>
+        <source>cactus</source>
+        <translation>cactus</translation>
+    </message>
+    <message>
+        <source>leaf</source>
+        <translation>feuille</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>flocon de neige</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>éclair</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>couronne</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamant</translation>
+    </message>
+    <message>
+        <source>hot-air balloon</source>
+        <translation>montgolfière</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>vélo</translation>
+    </message>
+    <message>
+        <source>airplane</source>
+        <translation>avion</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>train à vapeur</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>appareil photo</translation>
+    </message>
+    <message>
+        <source>scissors</source>
+        <translation>ciseaux</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>crayon</translation>
+    </message>
+    <message>
+        <source>glasses</source>
+        <translation>lunettes</translation>
+    </message>
+    <message>
+        <source>trophy</source>
+        <translation>trophée</translation>
+    </message>
+</context>
+<context>
+    <name>Jogo</name>
+    <message>
+        <source>You flipped %1 pairs in %2</source>
+        <translation>Vous avez retourné %1 paires en %2</translation>
+    </message>
+</context>
+<context>
+    <name>Mesa</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
+        <translation>Les flèches passent d’une carte à l’autre ; Espace ou Entrée retourne la carte.</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>retirée</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copier l’adresse du &amp;lien</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>Resultado</name>
+    <message>
+        <source>You won !</source>
+        <translation>Gagné !</translation>
+    </message>
+    <message>
+        <source>Player1 won !</source>
+        <translation>Joueur1 gagne !</translation>
+    </message>
+    <message>
+        <source>Player1: %1  x  Player2: %2</source>
+        <translation>Joueur1 : %1  x  Joueur2 : %2</translation>
+    </message>
+    <message>
+        <source>Player2 won !</source>
+        <translation>Joueur2 gagne !</translation>
+    </message>
+    <message>
+        <source>Player2: %1  x  Player1: %2</source>
+        <translation>Joueur2 : %1  x  Joueur1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAjuda</name>
+    <message>
+        <source>Keys and help</source>
+        <translation>Touches et aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSobre</name>
+    <message>
+        <source>About quen417 Twinfold</source>
+        <translation>À propos de quen417 Twinfold</translation>
+    </message>
+    <message>
+        <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
+        <translation>Twinfold 2, jeu de cartes de paires, par l’équipe Twinfold</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Fastest</source>
+        <translation>Les plus rapides</translation>
+    </message>
+    <message>
+        <source>Fewest pairs flipped</source>
+        <translation>Le moins de paires retournées</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1 : vide</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pairs flipped</source>
+        <translation>%1 : %2, %3, %4 paires retournées</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>You won !</source>
+        <translation>Gagné !</translation>
+    </message>
+    <message>
+        <source>You&apos;re now in the top 10 !</source>
+        <translation>Vous êtes dans le top 10 !</translation>
+    </message>
+    <message>
+        <source>   Enter your name:</source>
+        <translation>   Votre nom :</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+</context>
+<context>
+    <name>Tmemoria</name>
+    <message>
+        <source>Starts a new game without prompting.</source>
+        <translation>Commence une nouvelle partie sans demander.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 2 players without prompting.</source>
+        <translation>Passe le jeu à 2 joueurs sans demander.</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 1 player without prompting.</source>
+        <translation>Passe le jeu à 1 joueur sans demander.</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un joueur</translation>
+    </message>
+    <message>
+        <source>Change current theme. Try it !</source>
+        <translation>Change le thème actuel. Essayez !</translation>
+    </message>
+    <message>
+        <source>Choose a theme</source>
+        <translation>Choisir un thème</translation>
+    </message>
+    <message>
+        <source>See the best players of Twinfold 2</source>
+        <translation>Voir les meilleurs joueurs de Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Help file. Not avaliable yiet.</source>
+        <translation>Fichier d’aide. Pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit the game without prompting.</source>
+        <translation>Quitte le jeu sans demander.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2: email, homepage, etc</source>
+        <translation>À propos de Twinfold 2 : courriel, site web, etc</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2</source>
+        <translation>À propos de Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Pairs flipped</source>
+        <translation>Paires retournées</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Au tour du joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Au tour du joueur 2</translation>
+    </message>
+    <message>
+        <source>Twinfold  2 - Quen417 -tramboli-</source>
+        <translation>Twinfold  2 - Quen417 -tramboli-</translation>
+    </message>
+    <message>
+        <source>Missing Files - Reinstall Twinfold</source>
+        <translation>Fichiers manquants - Réinstallez Twinfold</translation>
+    </message>
+    <message>
+        <source>Sorry, not avaliable ...</source>
+        <translation>Désolé, pas disponible ...</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1</source>
+        <translation>Paires retournées : %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Temps : %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Joueur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, to play</source>
+        <translation>Joueur %1 : %2, à lui de jouer</translation>
+    </message>
+    <message>
+        <source>New game, one player.</source>
+        <translation>Nouvelle partie, un joueur.</translation>
+    </message>
+    <message>
+        <source>New game, two players. Player 1 to play.</source>
+        <translation>Nouvelle partie, deux joueurs. Au joueur 1 de jouer.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. %2 of %3 pairs.</source>
+        <translation>Paire trouvée : %1. %2 paires sur %3.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player %2 has %3 and plays again.</source>
+        <translation>Paire trouvée : %1. Le joueur %2 en a %3 et rejoue.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2.</source>
+        <translation>Pas de paire : %1 et %2.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player %3 to play.</source>
+        <translation>Pas de paire : %1 et %2. Au joueur %3 de jouer.</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1.</source>
+        <translation>Toutes les paires sont trouvées. %1.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player %1 won, %2 to %3.</source>
+        <translation>Toutes les paires sont trouvées. Le joueur %1 gagne, %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Menu du jeu</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Thème…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Touches et aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>En pause — appuyez sur Pause pour reprendre</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>On reprend</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Entre com pares virados</source>
+        <translation>Entrez les paires retournées</translation>
+    </message>
+    <message>
+        <source>Entre com minutos</source>
+        <translation>Entrez les minutes</translation>
+    </message>
+    <message>
+        <source>Entre com segundos</source>
+        <translation>Entrez les secondes</translation>
+    </message>
+    <message>
+        <source>viu ?</source>
+        <translation>vu ?</translation>
+    </message>
+</context>
+<context>
+    <name>Ttemas</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Default theme</source>
+        <translation>Thème standard</translation>
+    </message>
+    <message>
+        <source>Quen417</source>
+        <translation>Quen417</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettres</translation>
+    </message>
+    <message>
+        <source>Alphabet theme</source>
+        <translation>Thème alphabet</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Colors &amp; Shapes</source>
+        <translation>Couleurs et formes</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Some countries of the World</source>
+        <translation>Quelques pays du monde</translation>
+    </message>
+    <message>
+        <source>Misc1</source>
+        <translation>Divers1</translation>
+    </message>
+    <message>
+        <source>Miscelaneous theme 1</source>
+        <translation>Thème divers 1</translation>
+    </message>
+    <message>
+        <source>Pick a theme !</source>
+        <translation>Choisissez un thème !</translation>
+    </message>
+    <message>
+        <source>To chose a theme let the tab visible and click the button.</source>
+        <translation>Pour choisir un thème, laissez son onglet visible et cliquez sur le bouton.</translation>
+    </message>
+    <message>
+        <source>Chose &amp;&amp; Close</source>
+        <translation>Choisir et fermer</translation>
+    </message>
+    <message>
+        <source>Click here to chose the current visible theme.</source>
+        <translation>Cliquez ici pour choisir le thème affiché.</translation>
+    </message>
+    <message>
+        <source>Do U wanna play with quen417 ?</source>
+        <translation>Tu veux jouer avec quen417 ?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1413 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Ajuda</name>
+    <message>
+        <source>board</source>
+        <translation>tabuleiro</translation>
+    </message>
+    <message>
+        <source>arrow keys</source>
+        <translation>setas</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place)</source>
+        <translation>movem o anel uma carta (uma carta já retirada guarda o seu lugar)</translation>
+    </message>
+    <message>
+        <source>Space or Enter</source>
+        <translation>Espaço ou Enter</translation>
+    </message>
+    <message>
+        <source>turn the card under the ring, as a click does</source>
+        <translation>vira a carta sob o anel, como um clique</translation>
+    </message>
+    <message>
+        <source>main window</source>
+        <translation>janela principal</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
+        <translation>percorrem NEW, a imagem do modo, THEME, TOP10, ?, EXIT, o logotipo e o tabuleiro</translation>
+    </message>
+    <message>
+        <source>tool image</source>
+        <translation>imagem de ferramenta</translation>
+    </message>
+    <message>
+        <source>press it</source>
+        <translation>aciona a imagem</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>novo jogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>sair</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>the help message</source>
+        <translation>a mensagem de ajuda</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>sound off or on (kept for the next time)</source>
+        <translation>desliga ou liga o som (guardado para a próxima vez)</translation>
+    </message>
+    <message>
+        <source>Pause or F3</source>
+        <translation>Pause ou F3</translation>
+    </message>
+    <message>
+        <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
+        <translation>pausa o jogo de um jogador: o relógio para e o tabuleiro fica coberto; qualquer tecla ou clique continua</translation>
+    </message>
+    <message>
+        <source>Menu or Shift+F10</source>
+        <translation>Menu ou Shift+F10</translation>
+    </message>
+    <message>
+        <source>the menu of every action (so does a right click)</source>
+        <translation>o menu de todas as ações (o clique direito também)</translation>
+    </message>
+    <message>
+        <source>theme picker</source>
+        <translation>escolha de tema</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
+        <translation>Ctrl+Tab, Ctrl+Shift+Tab</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
+        <translation>tema seguinte ou anterior (as setas na fileira de abas também)</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>press the button: choose the theme shown</source>
+        <translation>aciona o botão: escolhe o tema à vista</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>go to the tabs, the code field and the button</source>
+        <translation>vai para as abas, o campo do código e o botão</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>close it without choosing (a new game is dealt, as with its close box)</source>
+        <translation>fecha sem escolher (um novo jogo é distribuído, como no botão de fechar)</translation>
+    </message>
+    <message>
+        <source>result panel</source>
+        <translation>painel do resultado</translation>
+    </message>
+    <message>
+        <source>Tab, then Space</source>
+        <translation>Tab, depois Espaço</translation>
+    </message>
+    <message>
+        <source>from your name to Close, and press it (no other key closes the panel)</source>
+        <translation>do seu nome para Fechar, e aciona (nenhuma outra tecla fecha o painel)</translation>
+    </message>
+    <message>
+        <source>Top 10 tables</source>
+        <translation>tabelas do Top 10</translation>
+    </message>
+    <message>
+        <source>close them</source>
+        <translation>fecha as tabelas</translation>
+    </message>
+    <message>
+        <source>About window</source>
+        <translation>janela Sobre</translation>
+    </message>
+    <message>
+        <source>Space, Enter or Escape</source>
+        <translation>Espaço, Enter ou Esc</translation>
+    </message>
+    <message>
+        <source>close it</source>
+        <translation>fecha a janela</translation>
+    </message>
+    <message>
+        <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
+        <translation>Cinquenta e quatro cartas estão viradas para baixo, 27 pares. Vire duas cartas por tentativa: um par sai do tabuleiro, um erro fica à vista até você virar a carta seguinte.</translation>
+    </message>
+    <message>
+        <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
+        <translation>Um jogador: o relógio começa com a primeira carta virada, e cada segunda carta conta como um par virado. Um jogo rápido, ou com poucos pares virados, entra nas tabelas do Top 10.</translation>
+    </message>
+    <message>
+        <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
+        <translation>Dois jogadores: o nome aceso mostra de quem é a vez. Um par encontrado conta para quem está na vez, que joga de novo; depois de um erro, o outro jogador assume.</translation>
+    </message>
+    <message>
+        <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
+        <translation>As imagens do alto distribuem um novo jogo, trocam entre um e dois jogadores, escolhem as figuras das cartas, mostram as tabelas do Top 10 e saem; o logotipo abre a janela Sobre. Um clique direito em qualquer lugar abre um menu com todas as ações.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Does</source>
+        <translation>Faz</translation>
+    </message>
+</context>
+<context>
+    <name>Erros</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acesso ao arquivo negado</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Leitura além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco cheio</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation>Erro de E/S %1</translation>
+    </message>
+    <message>
+        <source>Missing picture: %1</source>
+        <translation>Imagem ausente: %1</translation>
+    </message>
+    <message>
+        <source>Unreadable picture: %1</source>
+        <translation>Imagem ilegível: %1</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>AVI file &apos;%1&apos;: %2</source>
+        <translation>Arquivo AVI &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>file larger than 64 MB</source>
+        <translation>arquivo maior que 64 MB</translation>
+    </message>
+    <message>
+        <source>file too short</source>
+        <translation>arquivo curto demais</translation>
+    </message>
+    <message>
+        <source>not a RIFF AVI file</source>
+        <translation>não é um arquivo AVI RIFF</translation>
+    </message>
+    <message>
+        <source>no video frames</source>
+        <translation>sem quadros de vídeo</translation>
+    </message>
+    <message>
+        <source>file not found</source>
+        <translation>arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>ringed planet</source>
+        <translation>planeta com anéis</translation>
+    </message>
+    <message>
+        <source>comet</source>
+        <translation>cometa</translation>
+    </message>
+    <message>
+        <source>flying saucer</source>
+        <translation>disco voador</translation>
+    </message>
+    <message>
+        <source>alien</source>
+        <translation>alienígena</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galáxia</translation>
+    </message>
+    <message>
+        <source>space helmet</source>
+        <translation>capacete espacial</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>satélite</translation>
+    </message>
+    <message>
+        <source>planet Earth</source>
+        <translation>planeta Terra</translation>
+    </message>
+    <message>
+        <source>dragon</source>
+        <translation>dragão</translation>
+    </message>
+    <message>
+        <source>unicorn</source>
+        <translation>unicórnio</translation>
+    </message>
+    <message>
+        <source>wizard hat</source>
+        <translation>chapéu de mago</translation>
+    </message>
+    <message>
+        <source>potion</source>
+        <translation>poção</translation>
+    </message>
+    <message>
+        <source>crystal ball</source>
+        <translation>bola de cristal</translation>
+    </message>
+    <message>
+        <source>magic wand</source>
+        <translation>varinha mágica</translation>
+    </message>
+    <message>
+        <source>treasure chest</source>
+        <translation>baú do tesouro</translation>
+    </message>
+    <message>
+        <source>sword</source>
+        <translation>espada</translation>
+    </message>
+    <message>
+        <source>shield</source>
+        <translation>escudo</translation>
+    </message>
+    <message>
+        <source>castle tower</source>
+        <translation>torre de castelo</translation>
+    </message>
+    <message>
+        <source>ghost</source>
+        <translation>fantasma</translation>
+    </message>
+    <message>
+        <source>carved pumpkin</source>
+        <translation>abóbora esculpida</translation>
+    </message>
+    <message>
+        <source>dice</source>
+        <translation>dados</translation>
+    </message>
+    <message>
+        <source>chess knight</source>
+        <translation>cavalo de xadrez</translation>
+    </message>
+    <message>
+        <source>compass</source>
+        <translation>bússola</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>ampulheta</translation>
+    </message>
+    <message>
+        <source>volcano</source>
+        <translation>vulcão</translation>
+    </message>
+    <message>
+        <source>lantern</source>
+        <translation>lanterna</translation>
+    </message>
+    <message>
+        <source>theater masks</source>
+        <translation>máscaras de teatro</translation>
+    </message>
+    <message>
+        <source>letter A</source>
+        <translation>letra A</translation>
+    </message>
+    <message>
+        <source>letter B</source>
+        <translation>letra B</translation>
+    </message>
+    <message>
+        <source>letter C</source>
+        <translation>letra C</translation>
+    </message>
+    <message>
+        <source>letter D</source>
+        <translation>letra D</translation>
+    </message>
+    <message>
+        <source>letter E</source>
+        <translation>letra E</translation>
+    </message>
+    <message>
+        <source>letter F</source>
+        <translation>letra F</translation>
+    </message>
+    <message>
+        <source>letter G</source>
+        <translation>letra G</translation>
+    </message>
+    <message>
+        <source>letter H</source>
+        <translation>letra H</translation>
+    </message>
+    <message>
+        <source>letter I</source>
+        <translation>letra I</translation>
+    </message>
+    <message>
+        <source>letter J</source>
+        <translation>letra J</translation>
+    </message>
+    <message>
+        <source>letter K</source>
+        <translation>letra K</translation>
+    </message>
+    <message>
+        <source>letter L</source>
+        <translation>letra L</translation>
+    </message>
+    <message>
+        <source>letter M</source>
+        <translation>letra M</translation>
+    </message>
+    <message>
+        <source>letter N</source>
+        <translation>letra N</translation>
+    </message>
+    <message>
+        <source>letter O</source>
+        <translation>letra O</translation>
+    </message>
+    <message>
+        <source>letter P</source>
+        <translation>letra P</translation>
+    </message>
+    <message>
+        <source>letter Q</source>
+        <translation>letra Q</translation>
+    </message>
+    <message>
+        <source>letter R</source>
+        <translation>letra R</translation>
+    </message>
+    <message>
+        <source>letter S</source>
+        <translation>letra S</translation>
+    </message>
+    <message>
+        <source>letter T</source>
+        <translation>letra T</translation>
+    </message>
+    <message>
+        <source>letter U</source>
+        <translation>letra U</translation>
+    </message>
+    <message>
+        <source>letter V</source>
+        <translation>letra V</translation>
+    </message>
+    <message>
+        <source>letter W</source>
+        <translation>letra W</translation>
+    </message>
+    <message>
+        <source>letter X</source>
+        <translation>letra X</translation>
+    </message>
+    <message>
+        <source>letter Y</source>
+        <translation>letra Y</translation>
+    </message>
+    <message>
+        <source>letter Z</source>
+        <translation>letra Z</translation>
+    </message>
+    <message>
+        <source>emblem of two cards</source>
+        <translation>emblema de duas cartas</translation>
+    </message>
+    <message>
+        <source>blue circle</source>
+        <translation>círculo azul</translation>
+    </message>
+    <message>
+        <source>blue square</source>
+        <translation>quadrado azul</translation>
+    </message>
+    <message>
+        <source>blue triangle</source>
+        <translation>triângulo azul</translation>
+    </message>
+    <message>
+        <source>white circle</source>
+        <translation>círculo branco</translation>
+    </message>
+    <message>
+        <source>white square</source>
+        <translation>quadrado branco</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>triângulo branco</translation>
+    </message>
+    <message>
+        <source>orange circle</source>
+        <translation>círculo laranja</translation>
+    </message>
+    <message>
+        <source>orange square</source>
+        <translation>quadrado laranja</translation>
+    </message>
+    <message>
+        <source>orange triangle</source>
+        <translation>triângulo laranja</translation>
+    </message>
+    <message>
+        <source>green circle</source>
+        <translation>círculo verde</translation>
+    </message>
+    <message>
+        <source>green square</source>
+        <translation>quadrado verde</translation>
+    </message>
+    <message>
+        <source>green triangle</source>
+        <translation>triângulo verde</translation>
+    </message>
+    <message>
+        <source>black circle</source>
+        <translation>círculo preto</translation>
+    </message>
+    <message>
+        <source>black square</source>
+        <translation>quadrado preto</translation>
+    </message>
+    <message>
+        <source>black triangle</source>
+        <translation>triângulo preto</translation>
+    </message>
+    <message>
+        <source>yellow circle</source>
+        <translation>círculo amarelo</translation>
+    </message>
+    <message>
+        <source>yellow square</source>
+        <translation>quadrado amarelo</translation>
+    </message>
+    <message>
+        <source>yellow triangle</source>
+        <translation>triângulo amarelo</translation>
+    </message>
+    <message>
+        <source>red circle</source>
+        <translation>círculo vermelho</translation>
+    </message>
+    <message>
+        <source>red square</source>
+        <translation>quadrado vermelho</translation>
+    </message>
+    <message>
+        <source>red triangle</source>
+        <translation>triângulo vermelho</translation>
+    </message>
+    <message>
+        <source>magenta circle</source>
+        <translation>círculo magenta</translation>
+    </message>
+    <message>
+        <source>magenta square</source>
+        <translation>quadrado magenta</translation>
+    </message>
+    <message>
+        <source>magenta triangle</source>
+        <translation>triângulo magenta</translation>
+    </message>
+    <message>
+        <source>grey circle</source>
+        <translation>círculo cinza</translation>
+    </message>
+    <message>
+        <source>grey square</source>
+        <translation>quadrado cinza</translation>
+    </message>
+    <message>
+        <source>grey triangle</source>
+        <translation>triângulo cinza</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <translation>Egito</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <translation>Nigéria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <translation>Camarões</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <translation>Índia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Baixos</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suíça</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <translation>Jamaica</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Coreia do Sul</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <translation>Paraguai</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>Saudi Arabia</source>
+        <translation>Arábia Saudita</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <translation>Uruguai</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <translation>Rússia</translation>
+    </message>
+    <message>
+        <source>green apple</source>
+        <translation>maçã verde</translation>
+    </message>
+    <message>
+        <source>banana</source>
+        <translation>banana</translation>
+    </message>
+    <message>
+        <source>cherries</source>
+        <translation>cerejas</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>cenoura</translation>
+    </message>
+    <message>
+        <source>mushroom</source>
+        <translation>cogumelo</translation>
+    </message>
+    <message>
+        <source>clownfish</source>
+        <translation>peixe-palhaço</translation>
+    </message>
+    <message>
+        <source>cat</source>
+        <translation>gato</translation>
+    </message>
+    <message>
+        <source>dog</source>
+        <translation>cachorro</translation>
+    </message>
+    <message>
+        <source>bird</source>
+        <translation>pássaro</translation>
+    </message>
+    <message>
+        <source>butterfly</source>
+        <translation>borboleta</translation>
+    </message>
+    <message>
+        <source>snail</source>
+        <translation>caracol</translation>
+    </message>
+    <message>
+        <source>tree</source>
+        <translation>árvore</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipa</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>rain cloud</source>
+        <translation>nuvem de chuva</translation>
+    </message>
+    <message>
+        <source>umbrella</source>
+        <translation>guarda-chuva</translation>
+    </message>
+    <message>
+        <source>house</source>
+        <translation>casa</translation>
+    </message>
+    <message>
+        <source>car</source>
+        <translation>carro</translation>
+    </message>
+    <message>
+        <source>sailboat</source>
+        <translation>veleiro</translation>
+    </message>
+    <message>
+        <source>rocket</source>
+        <translation>foguete</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>chave</translation>
+    </message>
+    <message>
+        <source>light bulb</source>
+        <translation>lâmpada</translation>
+    </message>
+    <message>
+        <source>alarm clock</source>
+        <translation>despertador</translation>
+    </message>
+    <message>
+        <source>bell</source>
+        <translation>sino</translation>
+    </message>
+    <message>
+        <source>anchor</source>
+        <translation>âncora</translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation>coração</translation>
+    </message>
+    <message>
+        <source>musical notes</source>
+        <translation>notas musicais</translation>
+    </message>
+    <message>
+        <source>strawberry</source>
+        <translation>morango</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>uvas</translation>
+    </message>
+    <message>
+        <source>pizza slice</source>
+        <translation>fatia de pizza</translation>
+    </message>
+    <message>
+        <source>ice cream</source>
+        <translation>sorvete</translation>
+    </message>
+    <message>
+        <source>birthday cake</source>
+        <translation>bolo de aniversário</translation>
+    </message>
+    <message>
+        <source>turtle</source>
+        <translation>tartaruga</translation>
+    </message>
+    <message>
+        <source>frog</source>
+        <translation>sapo</translation>
+    </message>
+    <message>
+        <source>owl</source>
+        <translation>coruja</translation>
+    </message>
+    <message>
+        <source>penguin</source>
+        <translation>pinguim</translation>
+    </message>
+    <message>
+        <source>elephant</source>
+        <translation>elefante</translation>
+    </message>
+    <message>
+        <source>ladybug</source>
+        <translation>joaninha</translation>
+    </message>
+    <message>
+        <source>cactus</source>
+        <translation>cacto</translation>
+    </message>
+    <message>
+        <source>leaf</source>
+        <translation>folha</translation>
+    </message>
+    <message>
+        <source>snowflake</source>
+        <translation>floco de neve</translation>
+    </message>
+    <message>
+        <source>lightning</source>
+        <translation>raio</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrela</translation>
+    </message>
+    <message>
+        <source>crown</source>
+        <translation>coroa</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>diamante</translation>
+    </message>
+    <message>
+        <source>hot-air balloon</source>
+        <translation>balão de ar quente</translation>
+    </message>
+    <message>
+        <source>bicycle</source>
+        <translation>bicicleta</translation>
+    </message>
+    <message>
+        <source>airplane</source>
+        <translation>avião</translation>
+    </message>
+    <message>
+        <source>steam train</source>
+        <translation>trem a vapor</translation>
+    </message>
+    <message>
+        <source>camera</source>
+        <translation>câmera</translation>
+    </message>
+    <message>
+        <source>scissors</source>
+        <translation>tesoura</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>lápis</translation>
+    </message>
+    <message>
+        <source>glasses</source>
+        <translation>óculos</translation>
+    </message>
+    <message>
+        <source>trophy</source>
+        <translation>troféu</translation>
+    </message>
+</context>
+<context>
+    <name>Jogo</name>
+    <message>
+        <source>You flipped %1 pairs in %2</source>
+        <translation>Você virou %1 pares em %2</translation>
+    </message>
+</context>
+<context>
+    <name>Mesa</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
+        <translation>As setas andam entre as cartas; Espaço ou Enter vira a carta.</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>retirada</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>virada para baixo</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, %3</source>
+        <translation>Linha %1, coluna %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Copiar endereço do &amp;link</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>Resultado</name>
+    <message>
+        <source>You won !</source>
+        <translation>Você venceu !</translation>
+    </message>
+    <message>
+        <source>Player1 won !</source>
+        <translation>Jogador1 venceu !</translation>
+    </message>
+    <message>
+        <source>Player1: %1  x  Player2: %2</source>
+        <translation>Jogador1: %1  x  Jogador2: %2</translation>
+    </message>
+    <message>
+        <source>Player2 won !</source>
+        <translation>Jogador2 venceu !</translation>
+    </message>
+    <message>
+        <source>Player2: %1  x  Player1: %2</source>
+        <translation>Jogador2: %1  x  Jogador1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAjuda</name>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas e ajuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSobre</name>
+    <message>
+        <source>About quen417 Twinfold</source>
+        <translation>Sobre o quen417 Twinfold</translation>
+    </message>
+    <message>
+        <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
+        <translation>Twinfold 2, jogo de cartas de formar pares, da equipe Twinfold</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmTop10</name>
+    <message>
+        <source>Fastest</source>
+        <translation>Mais rápidos</translation>
+    </message>
+    <message>
+        <source>Fewest pairs flipped</source>
+        <translation>Menos pares virados</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: vazio</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4 pairs flipped</source>
+        <translation>%1: %2, %3, %4 pares virados</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>You won !</source>
+        <translation>Você venceu !</translation>
+    </message>
+    <message>
+        <source>You&apos;re now in the top 10 !</source>
+        <translation>Você entrou no top 10 !</translation>
+    </message>
+    <message>
+        <source>   Enter your name:</source>
+        <translation>   Digite seu nome:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>Tmemoria</name>
+    <message>
+        <source>Starts a new game without prompting.</source>
+        <translation>Começa um novo jogo sem perguntar.</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 2 players without prompting.</source>
+        <translation>Muda o jogo para 2 jogadores sem perguntar.</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Swap the game mode for 1 player without prompting.</source>
+        <translation>Muda o jogo para 1 jogador sem perguntar.</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Um jogador</translation>
+    </message>
+    <message>
+        <source>Change current theme. Try it !</source>
+        <translation>Troca o tema atual. Experimente !</translation>
+    </message>
+    <message>
+        <source>Choose a theme</source>
+        <translation>Escolher um tema</translation>
+    </message>
+    <message>
+        <source>See the best players of Twinfold 2</source>
+        <translation>Veja os melhores jogadores do Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Help file. Not avaliable yiet.</source>
+        <translation>Arquivo de ajuda. Ainda não disponível.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit the game without prompting.</source>
+        <translation>Sai do jogo sem perguntar.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2: email, homepage, etc</source>
+        <translation>Sobre o Twinfold 2: e-mail, página, etc</translation>
+    </message>
+    <message>
+        <source>About Twinfold 2</source>
+        <translation>Sobre o Twinfold 2</translation>
+    </message>
+    <message>
+        <source>Pairs flipped</source>
+        <translation>Pares virados</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s turn</source>
+        <translation>Vez do jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 2&apos;s turn</source>
+        <translation>Vez do jogador 2</translation>
+    </message>
+    <message>
+        <source>Twinfold  2 - Quen417 -tramboli-</source>
+        <translation>Twinfold  2 - Quen417 -tramboli-</translation>
+    </message>
+    <message>
+        <source>Missing Files - Reinstall Twinfold</source>
+        <translation>Faltam arquivos - Reinstale o Twinfold</translation>
+    </message>
+    <message>
+        <source>Sorry, not avaliable ...</source>
+        <translation>Desculpe, não disponível ...</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1</source>
+        <translation>Pares virados: %1</translation>
+    </message>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jogador %1: %2</translation>
+    </message>
+    <message>
+        <source>Player %1: %2, to play</source>
+        <translation>Jogador %1: %2, joga agora</translation>
+    </message>
+    <message>
+        <source>New game, one player.</source>
+        <translation>Novo jogo, um jogador.</translation>
+    </message>
+    <message>
+        <source>New game, two players. Player 1 to play.</source>
+        <translation>Novo jogo, dois jogadores. Joga o jogador 1.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. %2 of %3 pairs.</source>
+        <translation>Par encontrado: %1. %2 de %3 pares.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player %2 has %3 and plays again.</source>
+        <translation>Par encontrado: %1. O jogador %2 tem %3 e joga de novo.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2.</source>
+        <translation>Não é par: %1 e %2.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player %3 to play.</source>
+        <translation>Não é par: %1 e %2. Joga o jogador %3.</translation>
+    </message>
+    <message>
+        <source>All pairs found. %1.</source>
+        <translation>Todos os pares encontrados. %1.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player %1 won, %2 to %3.</source>
+        <translation>Todos os pares encontrados. O jogador %1 venceu, %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Menu do jogo</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Tema…</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas e ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Som ligado</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Som desligado</translation>
+    </message>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>Pausado — tecle Pause para seguir</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Continuando</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>Entre com pares virados</source>
+        <translation>Entre com pares virados</translation>
+    </message>
+    <message>
+        <source>Entre com minutos</source>
+        <translation>Entre com minutos</translation>
+    </message>
+    <message>
+        <source>Entre com segundos</source>
+        <translation>Entre com segundos</translation>
+    </message>
+    <message>
+        <source>viu ?</source>
+        <translation>viu ?</translation>
+    </message>
+</context>
+<context>
+    <name>Ttemas</name>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Default theme</source>
+        <translation>Tema padrão</translation>
+    </message>
+    <message>
+        <source>Quen417</source>
+        <translation>Quen417</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Letras</translation>
+    </message>
+    <message>
+        <source>Alphabet theme</source>
+        <translation>Tema do alfabeto</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Colors &amp; Shapes</source>
+        <translation>Cores e formas</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Some countries of the World</source>
+        <translation>Alguns países do mundo</translation>
+    </message>
+    <message>
+        <source>Misc1</source>
+        <translation>Vários1</translation>
+    </message>
+    <message>
+        <source>Miscelaneous theme 1</source>
+        <translation>Tema variado 1</translation>
+    </message>
+    <message>
+        <source>Pick a theme !</source>
+        <translation>Escolha um tema !</translation>
+    </message>
+    <message>
+        <source>To chose a theme let the tab visible and click the button.</source>
+        <translation>Para escolher um tema, deixe a aba à vista e clique no botão.</translation>
+    </message>
+    <message>
+        <source>Chose &amp;&amp; Close</source>
+        <translation>Escolher e fechar</translation>
+    </message>
+    <message>
+        <source>Click here to chose the current visible theme.</source>
+        <translation>Clique aqui para escolher o tema à vista.</translation>
+    </message>
+    <message>
+        <source>Do U wanna play with quen417 ?</source>
+        <translation>Quer jogar com o quen417 ?</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+</context>
+</TS>
