@@ -246,8 +246,7 @@ void Ttemas::btnfechaClick()
     if (codigo_aceito(texto)) {
         toca_som("alarme.wav");
         if (tabMaster->indexOf(tabquen417) < 0)
-            tabMaster->insertTab(indice_quen417, tabquen417,
-                                 QString::fromLatin1(abas[indice_quen417].legenda));
+            tabMaster->insertTab(indice_quen417, tabquen417, tr(abas[indice_quen417].legenda));
         tabMaster->setCurrentWidget(tabquen417);
         senha->setEnabled(false);
         senha->setText(texto_aceito);

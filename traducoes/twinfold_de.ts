@@ -930,7 +930,7 @@
     <name>Jogo</name>
     <message>
         <source>You flipped %1 pairs in %2</source>
-        <translation>Du hast %1 Paare in %2 aufgedeckt</translation>
+        <translation>%1 Paare in %2 aufgedeckt</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1014,17 @@
     </message>
 </context>
 <context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links rollen</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts rollen</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Copy</source>
@@ -1036,7 +1047,7 @@
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>Spieler1 siegt !</translation>
+        <translation>Sieg Spieler1 !</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
@@ -1044,7 +1055,7 @@
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>Spieler2 siegt !</translation>
+        <translation>Sieg Spieler2 !</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
@@ -1355,7 +1366,7 @@
     </message>
     <message>
         <source>Letters</source>
-        <translation>Buchstaben</translation>
+        <translation>ABC</translation>
     </message>
     <message>
         <source>Alphabet theme</source>
@@ -1379,7 +1390,7 @@
     </message>
     <message>
         <source>Misc1</source>
-        <translation>Diverses1</translation>
+        <translation>Mix1</translation>
     </message>
     <message>
         <source>Miscelaneous theme 1</source>

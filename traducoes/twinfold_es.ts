@@ -1014,6 +1014,17 @@
     </message>
 </context>
 <context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Copy</source>
@@ -1036,7 +1047,7 @@
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>¡Gana Jugador1 !</translation>
+        <translation>¡Gana Jug.1 !</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
@@ -1044,7 +1055,7 @@
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>¡Gana Jugador2 !</translation>
+        <translation>¡Gana Jug.2 !</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
@@ -1109,7 +1120,7 @@
     </message>
     <message>
         <source>   Enter your name:</source>
-        <translation>   Escribe tu nombre:</translation>
+        <translation>   Tu nombre:</translation>
     </message>
     <message>
         <source>Close</source>

@@ -930,7 +930,7 @@
     <name>Jogo</name>
     <message>
         <source>You flipped %1 pairs in %2</source>
-        <translation>Vous avez retourné %1 paires en %2</translation>
+        <translation>%1 paires retournées en %2</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1014,17 @@
     </message>
 </context>
 <context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Copy</source>
@@ -1036,7 +1047,7 @@
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>Joueur1 gagne !</translation>
+        <translation>Victoire : J1 !</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
@@ -1044,7 +1055,7 @@
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>Joueur2 gagne !</translation>
+        <translation>Victoire : J2 !</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
@@ -1343,7 +1354,7 @@
     <name>Ttemas</name>
     <message>
         <source>Default</source>
-        <translation>Standard</translation>
+        <translation>Défaut</translation>
     </message>
     <message>
         <source>Default theme</source>

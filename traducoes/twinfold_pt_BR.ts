@@ -1014,6 +1014,17 @@
     </message>
 </context>
 <context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Rolar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Rolar para a direita</translation>
+    </message>
+</context>
+<context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Copy</source>
@@ -1036,7 +1047,7 @@
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>Jogador1 venceu !</translation>
+        <translation>Jog.1 venceu !</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
@@ -1044,7 +1055,7 @@
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>Jogador2 venceu !</translation>
+        <translation>Jog.2 venceu !</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
