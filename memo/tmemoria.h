@@ -140,6 +140,9 @@ protected:
 
 private:
     struct FiguraJanela;
+    // The pause: running (none), paused, or going on while the key or button that ended the
+    // pause is still down (its release, and a context menu it would open, are taken).
+    enum class Pausa { nenhuma, pausada, soltando_tecla, soltando_botao };
     struct PassoPartida;
     static const QList<FiguraJanela> &figuras_janela();
 
@@ -163,6 +166,8 @@ private:
     // let go: true when `e` is taken.
     bool filtra_pausa(QObject *o, QEvent *e);
     void termina_pausa();
+    // Keeps taking the key or button's release (and its menu) until it comes up.
+    void solta(Pausa p);
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
     void ajusta_tamanho_janela();
     void centra_na_tela();
@@ -212,11 +217,7 @@ private:
     QMenu *m_menu = nullptr;
     TAjuda *m_ajuda = nullptr;
 
-    // The pause: running (none), paused, or going on while the key or button that ended the
-    // pause is still down (its release, and a context menu it would open, are taken).
-    enum class Pausa { nenhuma, pausada, soltando_tecla, soltando_botao };
     Pausa m_pausa = Pausa::nenhuma;
-    void solta(Pausa p);
     int m_tecla_retomada = 0;
     int m_resto_ms = 0;        // of the clock's running second, when it was paused
     Painel *m_cobertura = nullptr;
