@@ -38,6 +38,6 @@ ErroES ErroES::do_sistema(int erro)
     case ENOSPC: case EDQUOT: case EFBIG: return de_numero(101);
     // Any other error keeps its own number, even one that is also one of ours (EIO is 5):
     // its text must not pass for another cause.
-    default: return ErroES(erro, "I/O error " + std::to_string(erro));
+    default: return ErroES(erro, preenche(traduz("Erros", "I/O error %1"), {std::to_string(erro)}));
     }
 }
