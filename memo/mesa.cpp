@@ -8,6 +8,7 @@
 #include "temas/catalogo.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 
@@ -143,8 +144,20 @@ QPixmap Mesa::face(int celula) const
 
 void Mesa::habilita_fichas(bool habilitadas)
 {
-    for (Figura *f : std::as_const(m_matriz))
-        f->setEnabled(habilitadas);
+    // A deal disables the cards and enables them again before it returns, and nothing can
+    // click them in between. What is still asked for when the loop comes back is applied, to
+    // the cards it changes: assistive tools are not sent two changes per card that cancel out
+    // (a screen reader drops what follows such a flood, the deal's own line included).
+    m_habilitadas = habilitadas;
+    if (m_habilitacao_pendente)
+        return;
+    m_habilitacao_pendente = true;
+    QTimer::singleShot(0, this, [this] {
+        m_habilitacao_pendente = false;
+        for (Figura *f : std::as_const(m_matriz))
+            if (f->isEnabled() != m_habilitadas)
+                f->setEnabled(m_habilitadas);
+    });
 }
 
 void Mesa::mostra_verso(int celula)
@@ -252,7 +265,7 @@ void Mesa::encerra_animacoes()
 
 QString Mesa::face_falada(int celula) const
 {
-    return QCoreApplication::translate("Faces", nome_falado(slot_face(tema, m_jogo.estado.cartas[std::size_t(celula)])));
+    return QCoreApplication::translate("Faces", ::nome_falado(slot_face(tema, m_jogo.estado.cartas[std::size_t(celula)])));
 }
 
 QString Mesa::nome_carta(int celula) const
@@ -271,15 +284,18 @@ QString Mesa::nome_carta(int celula) const
         .arg(estado);
 }
 
+QString Mesa::carta_virada(int celula) const
+{
+    if (hasFocus() && celula_foco() == celula)
+        return face_falada(celula);
+    return nome_carta(celula);
+}
+
 void Mesa::nomeia_cartas()
 {
-    for (int c = 0; c < int(m_matriz.size()); ++c) {
-        QWidget *w = m_matriz.at(c);
-        const QString nome = nome_carta(c);
-        // Renaming tells assistive tools; a name that stays is not news.
-        if (w->accessibleName() != nome)
-            w->setAccessibleName(nome);
-    }
+    // Renaming tells assistive tools; a name that stays is not news.
+    for (int c = 0; c < int(m_matriz.size()); ++c)
+        m_matriz.at(c)->define_nome_falado(nome_carta(c));
 }
 
 void Mesa::foca_primeira()

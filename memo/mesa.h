@@ -55,6 +55,9 @@ public:
 
     // What the face of a cell shows, in plain words ("green apple").
     QString face_falada(int celula) const;
+    // A card just turned, as a player by ear is told it: the face alone where the keyboard's
+    // focus is, with its place anywhere else ("Row 2, column 3, green apple").
+    QString carta_virada(int celula) const;
     // Names every card after its place and what it shows now (a renamed card tells assistive
     // tools); at every deal the keyboard starts on the first card.
     void nomeia_cartas();
@@ -84,4 +87,7 @@ private:
     Temporizador *m_desviratimer = nullptr;
     // Cells the rules took off the board (a match); a flip ended early must not bring them back.
     std::array<bool, total_celulas> m_removida{};
+    // Whether the cards take clicks, as the rules last asked; applied when the loop comes back.
+    bool m_habilitadas = true;
+    bool m_habilitacao_pendente = false;
 };

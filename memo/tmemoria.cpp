@@ -332,20 +332,17 @@ void Tmemoria::liga_relogio(bool ligado)
 void Tmemoria::escreve_placar1(const std::string &texto)
 {
     m_placar1ouARC->define_texto(QString::fromStdString(texto));
-    nomeia_placares();
 }
 
 void Tmemoria::escreve_placar2(const std::string &texto)
 {
     m_placar2outempo->define_texto(QString::fromStdString(texto));
-    nomeia_placares();
 }
 
 void Tmemoria::mostra_vez(bool um, bool dois)
 {
     m_vez1->setVisible(um);
     m_vez2->setVisible(dois);
-    nomeia_placares();
 }
 
 void Tmemoria::texto_resultado(const std::string &texto)

@@ -152,7 +152,6 @@ private:
     void monta_teclado();
     // The play keys (shortcuts, and keys no control took): true when `e` was one.
     bool tecla_de_jogo(QKeyEvent *e);
-    void nomeia_placares();
     // A maintenance input box's answer as a number; throws ErroConversao.
     static std::int32_t pergunta_inteiro(const char *prompt);
     void monta_menu();
@@ -168,6 +167,8 @@ private:
     void termina_pausa();
     // Keeps taking the key or button's release (and its menu) until it comes up.
     void solta(Pausa p);
+    // Says the scores, the time or whose turn it is (the S key).
+    void diz_placar();
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
     void ajusta_tamanho_janela();
     void centra_na_tela();

@@ -1,16 +1,17 @@
 // Playing without a mouse and by ear: the tab order, the play keys, and what assistive tools
-// are told (the scoreboards' names and a line for each event of the game; the board names
-// its cards).
+// are told (a line for each event of the game, the scores on request; the board names its
+// cards).
 #include "memo/tmemoria.h"
 
+#include "memo/mesa.h"
+#include "plataforma/acessivel.h"
+#include "plataforma/acessivel_na_tela.h"
 #include "plataforma/anel_foco.h"
 #include "plataforma/aviso_falado.h"
-#include "memo/mesa.h"
 #include "plataforma/figura.h"
 #include "plataforma/protege.h"
 #include "plataforma/rotulo.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace {
@@ -20,15 +21,8 @@ namespace {
 QAccessibleInterface *fabrica_janela(const QString &classe, QObject *o)
 {
     if (classe == QLatin1String("Tmemoria") && o && o->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(o), QAccessible::Window);
+        return new AcessivelNaTela(static_cast<QWidget *>(o), QAccessible::Window);
     return nullptr;
-}
-
-void nomeia(QWidget *w, const QString &nome)
-{
-    // Renaming tells assistive tools; a name that stays is not news.
-    if (w->accessibleName() != nome)
-        w->setAccessibleName(nome);
 }
 
 } // namespace
@@ -45,9 +39,13 @@ void Tmemoria::monta_teclado()
     for (std::size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
+    // The client area only centres the controls: they are the window's own to a screen reader.
+    acessivel::fora_da_arvore(m_cliente);
     m_aviso = new AvisoFalado(m_cliente);
     m_aviso->setObjectName(QStringLiteral("aviso"));
     m_anel = new AnelFoco(this);
+    // Players of grid games expect a word where an arrow key does nothing.
+    connect(m_fundo, &Tabuleiro::borda, m_aviso, [this] { m_aviso->anuncia(tr("Edge")); });
 }
 
 void Tmemoria::keyPressEvent(QKeyEvent *e)
@@ -75,6 +73,8 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
         atalho = &Tmemoria::pausa;
     else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_Menu) || k == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
         atalho = &Tmemoria::abre_menu_no_foco;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_S))
+        atalho = &Tmemoria::diz_placar;
     if (atalho) {
         e->accept();
         // A shortcut held down deals or asks once.
@@ -100,29 +100,25 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
     }
 }
 
-// --- Names ------------------------------------------------------------------------
+// --- What is said -------------------------------------------------------------------
 
-void Tmemoria::nomeia_placares()
+void Tmemoria::diz_placar()
 {
-    if (m_jogo.estado.modo_arcade) {
-        nomeia(m_placar1ouARC, tr("Pairs flipped: %1").arg(m_placar1ouARC->texto()));
-        nomeia(m_placar2outempo, tr("Time: %1").arg(m_placar2outempo->texto()));
+    const EstadoJogo &e = m_jogo.estado;
+    // The scoreboards as they read, in one line.
+    if (e.modo_arcade) {
+        m_aviso->anuncia(tr("Pairs flipped: %1. Time: %2.").arg(m_placar1ouARC->texto(), m_placar2outempo->texto()));
         return;
     }
-    auto jogador = [this](int n, const Rotulo *placar, const Figura *vez) {
-        return (vez->isHidden() ? tr("Player %1: %2") : tr("Player %1: %2, to play")).arg(n).arg(placar->texto());
-    };
-    nomeia(m_placar1ouARC, jogador(1, m_placar1ouARC, m_vez1));
-    nomeia(m_placar2outempo, jogador(2, m_placar2outempo, m_vez2));
+    m_aviso->anuncia(tr("Player 1: %1. Player 2: %2. Player %3 to play.")
+                         .arg(m_placar1ouARC->texto(), m_placar2outempo->texto())
+                         .arg(m_vez2->isHidden() ? 1 : 2));
 }
-
-// --- Events of the game -----------------------------------------------------------------
 
 void Tmemoria::anuncia(Lance lance)
 {
     const EstadoJogo &e = m_jogo.estado;
     m_fundo->nomeia_cartas();
-    nomeia_placares();
     QString linha;
     switch (lance) {
     case Lance::novo_jogo:
@@ -131,7 +127,9 @@ void Tmemoria::anuncia(Lance lance)
         linha = e.modo_arcade ? tr("New game, one player.") : tr("New game, two players. Player 1 to play.");
         break;
     case Lance::virada:
-        return;  // the card's own name says what it shows
+        // Said as it turns: a screen reader does not read a name that changes.
+        linha = m_fundo->carta_virada(e.primeira);
+        break;
     case Lance::par:
         if (e.modo_arcade)
             linha = tr("Pair found: %1. %2 of %3 pairs.")

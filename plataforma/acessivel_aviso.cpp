@@ -2,14 +2,14 @@
 
 #include "aviso_falado.h"
 
-AcessivelAviso::AcessivelAviso(AvisoFalado *aviso)
-    : QAccessibleWidget(aviso, QAccessible::Notification)
+AcessivelAviso::AcessivelAviso(LinhaAviso *linha)
+    : AcessivelNaTela(linha, QAccessible::Notification)
 {
 }
 
 QString AcessivelAviso::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name)
-        return static_cast<const AvisoFalado *>(object())->texto();
-    return QAccessibleWidget::text(t);
+        return static_cast<const LinhaAviso *>(object())->texto();
+    return AcessivelNaTela::text(t);
 }

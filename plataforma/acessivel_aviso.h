@@ -1,12 +1,12 @@
 #pragma once
-// An AvisoFalado to assistive tools: a notification named by its last line.
-#include <QAccessibleWidget>
+// A line of an AvisoFalado to assistive tools: a notification named by its text.
+#include "plataforma/acessivel_na_tela.h"
 
-class AvisoFalado;
+class LinhaAviso;
 
-class AcessivelAviso : public QAccessibleWidget
+class AcessivelAviso : public AcessivelNaTela
 {
 public:
-    explicit AcessivelAviso(AvisoFalado *aviso);
+    explicit AcessivelAviso(LinhaAviso *linha);
     QString text(QAccessible::Text t) const override;
 };

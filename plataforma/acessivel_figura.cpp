@@ -7,7 +7,7 @@
 #include <QPointer>
 
 AcessivelFigura::AcessivelFigura(Figura *f)
-    : QAccessibleWidget(f)
+    : AcessivelNaTela(f)
 {
 }
 
@@ -18,8 +18,7 @@ Figura *AcessivelFigura::figura() const
 
 Tabuleiro *AcessivelFigura::tabuleiro() const
 {
-    auto *t = qobject_cast<Tabuleiro *>(figura()->parentWidget());
-    return t && t->celulas().contains(figura()) ? t : nullptr;
+    return Tabuleiro::de_celula(figura());
 }
 
 int AcessivelFigura::celula() const
@@ -35,10 +34,10 @@ QAccessible::Role AcessivelFigura::role() const
 
 QAccessible::State AcessivelFigura::state() const
 {
-    QAccessible::State s = QAccessibleWidget::state();
-    if (const Tabuleiro *t = tabuleiro()) {
+    QAccessible::State s = AcessivelNaTela::state();
+    if (tabuleiro()) {
         s.focusable = true;
-        s.focused = t->hasFocus() && t->celula_foco() == celula();
+        s.focused = Tabuleiro::celula_focada(figura());
     }
     return s;
 }
@@ -53,7 +52,7 @@ QStringList AcessivelFigura::actionNames() const
     if (tabuleiro())
         nomes << setFocusAction();
     else
-        nomes << QAccessibleWidget::actionNames();
+        nomes << AcessivelNaTela::actionNames();
     return nomes;
 }
 
@@ -81,13 +80,13 @@ void AcessivelFigura::doAction(const QString &acao)
             return;
         }
     }
-    QAccessibleWidget::doAction(acao);
+    AcessivelNaTela::doAction(acao);
 }
 
 QStringList AcessivelFigura::keyBindingsForAction(const QString &acao) const
 {
     if (acao != pressAction())
-        return QAccessibleWidget::keyBindingsForAction(acao);
+        return AcessivelNaTela::keyBindingsForAction(acao);
     // A card is pressed through its board.
     return acessivel::teclas(tabuleiro() ? Acionamento::espaco_e_enter : figura()->acionamento());
 }

@@ -2,12 +2,12 @@
 // A Figura to assistive tools: a picture, or a button when it acts as one (a tool image, a
 // card). A card on a board holds the focus through the board: it is focused when it is the
 // board's focused cell, and focusing it from an assistive tool moves the board's focus there.
-#include <QAccessibleWidget>
+#include "plataforma/acessivel_na_tela.h"
 
 class Figura;
 class Tabuleiro;
 
-class AcessivelFigura : public QAccessibleWidget
+class AcessivelFigura : public AcessivelNaTela
 {
 public:
     explicit AcessivelFigura(Figura *f);

@@ -3,13 +3,18 @@
 #include "tabuleiro.h"
 
 AcessivelTabuleiro::AcessivelTabuleiro(Tabuleiro *t)
-    : QAccessibleWidget(t, QAccessible::Grouping)
+    : AcessivelNaTela(t, QAccessible::Grouping)
 {
 }
 
 Tabuleiro *AcessivelTabuleiro::tabuleiro() const
 {
     return static_cast<Tabuleiro *>(widget());
+}
+
+QAccessible::Role AcessivelTabuleiro::role() const
+{
+    return tabuleiro()->papel();
 }
 
 int AcessivelTabuleiro::childCount() const

@@ -8,7 +8,7 @@
 
 template<class W>
 AcessivelTexto<W>::AcessivelTexto(W *w)
-    : QAccessibleWidget(w)
+    : AcessivelNaTela(w)
 {
 }
 
@@ -32,9 +32,9 @@ template<class W>
 QString AcessivelTexto<W>::text(QAccessible::Text t) const
 {
     // Captions padded with blanks to sit right on a panel are read without them.
-    if (t == QAccessible::Name && controle()->accessibleName().isEmpty())
+    if (t == QAccessible::Name && controle()->accessibleName().isEmpty() && controle()->nome_falado().isEmpty())
         return controle()->texto().trimmed();
-    return QAccessibleWidget::text(t);
+    return AcessivelNaTela::text(t);
 }
 
 template<class W>
@@ -42,7 +42,7 @@ QStringList AcessivelTexto<W>::actionNames() const
 {
     if (!botao())
         return {};
-    QStringList nomes = QAccessibleWidget::actionNames();
+    QStringList nomes = AcessivelNaTela::actionNames();
     if (controle()->clicavel())
         nomes.prepend(pressAction());
     return nomes;
@@ -60,7 +60,7 @@ void AcessivelTexto<W>::doAction(const QString &acao)
         return;
     }
     if (botao())
-        QAccessibleWidget::doAction(acao);
+        AcessivelNaTela::doAction(acao);
 }
 
 template<class W>
@@ -68,7 +68,7 @@ QStringList AcessivelTexto<W>::keyBindingsForAction(const QString &acao) const
 {
     if (acao == pressAction())
         return acessivel::teclas(controle()->acionamento());
-    return QAccessibleWidget::keyBindingsForAction(acao);
+    return AcessivelNaTela::keyBindingsForAction(acao);
 }
 
 template class AcessivelTexto<Painel>;

@@ -2,10 +2,10 @@
 // A Painel or a Rotulo to assistive tools: text named by what it shows (without the blanks
 // that place a caption), a button when keys press it, or a group when it holds controls. One
 // that only the mouse clicks has no action.
-#include <QAccessibleWidget>
+#include "plataforma/acessivel_na_tela.h"
 
 template<class W>
-class AcessivelTexto : public QAccessibleWidget
+class AcessivelTexto : public AcessivelNaTela
 {
 public:
     explicit AcessivelTexto(W *w);

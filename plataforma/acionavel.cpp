@@ -17,6 +17,16 @@ void Acionavel::define_acionamento(Acionamento a)
     setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
 }
 
+void Acionavel::define_nome_falado(const QString &nome)
+{
+    if (nome == m_nome_falado)
+        return;
+    const bool novo = m_nome_falado.isEmpty();
+    m_nome_falado = nome;
+    if (!novo)
+        acessivel::avisa(this, QAccessible::NameChanged);
+}
+
 void Acionavel::clica()
 {
     if (clicavel())

@@ -26,6 +26,11 @@ public:
     // coordinates: the whole control, unless it says otherwise.
     virtual QRect area_anel() const { return rect(); }
 
+    // What assistive tools call it, unless it has an accessible name: the first name given is
+    // not news to anyone, a change is told (a screen reader keeps the names it has read).
+    void define_nome_falado(const QString &nome);
+    const QString &nome_falado() const { return m_nome_falado; }
+
 signals:
     // Left button pressed and released inside the control (not on a child).
     void clicado();
@@ -38,4 +43,5 @@ protected:
 
 private:
     Acionamento m_acionamento = Acionamento::nenhum;
+    QString m_nome_falado;
 };

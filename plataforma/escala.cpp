@@ -68,4 +68,9 @@ qreal fator()
     return em_vigor;
 }
 
+qreal fator_qt()
+{
+    return em_vigor * fator_do_usuario();
+}
+
 } // namespace escala

@@ -38,5 +38,7 @@ void aplica(const QScreen *tela, QSize cliente);
 
 // The game factor in effect: 1 until aplica().
 qreal fator();
+// Qt's own scale factor in effect: the game's times QT_SCALE_FACTOR.
+qreal fator_qt();
 
 } // namespace escala

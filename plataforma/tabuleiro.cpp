@@ -49,6 +49,18 @@ void Tabuleiro::aciona(int celula)
         emit acionada(celula);
 }
 
+Tabuleiro *Tabuleiro::de_celula(const QWidget *w)
+{
+    auto *t = w ? qobject_cast<Tabuleiro *>(w->parentWidget()) : nullptr;
+    return t && t->celulas().contains(const_cast<QWidget *>(w)) ? t : nullptr;
+}
+
+bool Tabuleiro::celula_focada(const QWidget *w)
+{
+    const Tabuleiro *t = de_celula(w);
+    return t && t->hasFocus() && t->celulas().at(t->celula_foco()) == w;
+}
+
 void Tabuleiro::avisa_foco()
 {
     // The board holds the focus, but what a player needs to hear is the cell.
@@ -59,7 +71,14 @@ void Tabuleiro::avisa_foco()
 void Tabuleiro::focusInEvent(QFocusEvent *e)
 {
     Painel::focusInEvent(e);
-    avisa_foco();
+    // Qt tells assistive tools that the board took the focus once this returns; the cell is
+    // told after that, so that it is what a screen reader takes for the focus.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (hasFocus())
+                avisa_foco();
+        },
+        Qt::QueuedConnection);
 }
 
 void Tabuleiro::keyPressEvent(QKeyEvent *e)
@@ -94,5 +113,10 @@ void Tabuleiro::keyPressEvent(QKeyEvent *e)
         return;
     }
     e->accept();
-    define_celula_foco(std::min(int(m_celulas.size()) - 1, linha * m_colunas + coluna));
+    const int celula = std::min(int(m_celulas.size()) - 1, linha * m_colunas + coluna);
+    // Against the edge, on an axis with somewhere to go, and once for a key held down.
+    const bool horizontal = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if (celula == m_foco && (horizontal ? m_colunas : linhas) > 1 && !e->isAutoRepeat())
+        emit borda();
+    define_celula_foco(celula);
 }

@@ -3,9 +3,10 @@
 // focus while the board does. A cell keeps its place when its control is hidden (a card taken
 // off the board), and the focus may rest there. The arrow keys move the focus one cell and
 // stop at the edges; Space and Enter press the focused cell. Tab reaches the board; a click
-// does not move the focus.
+// does not move the focus. To assistive tools the focused cell holds the focus.
 #include "plataforma/painel.h"
 
+#include <QAccessible>
 #include <QList>
 
 class Tabuleiro : public Painel
@@ -32,9 +33,19 @@ public:
     // Presses a cell as Space on it does (assistive tools press cards through here).
     void aciona(int celula);
 
+    // What assistive tools take it for: a group of cells (the default) or a list of rows.
+    void define_papel(QAccessible::Role papel) { m_papel = papel; }
+    QAccessible::Role papel() const { return m_papel; }
+    // The board `w` is a cell of, or nullptr.
+    static Tabuleiro *de_celula(const QWidget *w);
+    // Whether `w` is the focused cell of a board that has the focus.
+    static bool celula_focada(const QWidget *w);
+
 signals:
     // Space or Enter on the focused cell.
     void acionada(int celula);
+    // An arrow key against the edge: the focus stays where it is.
+    void borda();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -46,4 +57,5 @@ private:
     QList<QWidget *> m_celulas;
     int m_colunas = 1;
     int m_foco = 0;
+    QAccessible::Role m_papel = QAccessible::Grouping;
 };

@@ -3,6 +3,7 @@
 #include "media/midia.h"
 #include "media/toca_som.h"
 #include "memo/jogo.h"
+#include "plataforma/acessivel.h"
 #include "plataforma/animacao.h"
 #include "plataforma/anel_foco.h"
 #include "plataforma/aplicacao.h"
@@ -49,6 +50,9 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     paleta.setColor(QPalette::Window, Qt::black);
     setPalette(paleta);
     setAutoFillBackground(true);
+    // What the title picture says, for a screen reader to read as the window opens.
+    setAccessibleDescription(
+        tr("Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux."));
 
     // Its picture is loaded at the first showing, at the screen's pixel ratio.
     imgmemoria = new Figura(this);
@@ -71,14 +75,17 @@ TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
     Label1->define_cor(QColor(0x80, 0x00, 0x00));
     Label1->define_texto(QStringLiteral("-"));
     Label1->move(528, 272);
-    // Mouse only: no key and no assistive tool's action reaches the maintenance switch.
+    // Mouse only: no key and no assistive tool reaches the maintenance switch, nor lists it.
     liga(Label1, &Rotulo::clicado, this, [this] { Label1Click(); });
+    acessivel::fora_da_arvore(Label1);
 
     // Over the empty upper left part of the picture, drawn opaquely.
     Animate1 = new Animacao(this);
     Animate1->setGeometry(56, 24, 133, 70);
+    Animate1->setAccessibleName(tr("quen417, bursting out of an explosion"));
     Animate2 = new Animacao(this);
     Animate2->setGeometry(56, 96, 133, 29);
+    Animate2->setAccessibleName(tr("tramboli, tumbling down"));
     Animate2->hide();
 
     Timer = new Temporizador(this);

@@ -1,7 +1,10 @@
 #include "temas/ttemas.h"
 
 #include "media/toca_som.h"
+#include "plataforma/acessivel_na_tela.h"
+#include "plataforma/anel_foco.h"
 #include "plataforma/aplicacao.h"
+#include "plataforma/aviso_falado.h"
 #include "plataforma/estilo_jogo.h"
 #include "plataforma/figura.h"
 #include "plataforma/imagens.h"
@@ -17,12 +20,22 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
 
 Ttemas *temas = nullptr;
 
 namespace {
+
+// A window to assistive tools rather than a dialog: a screen reader says a dialog's name
+// before every line said in it, and the picker says one at every change of theme.
+QAccessibleInterface *fabrica(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("Ttemas") && o && o->isWidgetType())
+        return new AcessivelNaTela(static_cast<QWidget *>(o), QAccessible::Window);
+    return nullptr;
+}
 
 // What the code field must hold to reveal the hidden theme when the setting
 // file gives none.
@@ -95,6 +108,8 @@ Ttemas::Ttemas(QWidget *pai)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Pick a theme !"));
+    static const bool instalada = (QAccessible::installFactory(fabrica), true);
+    (void)instalada;
     setFixedSize(576, 525);
     // First, so the code field takes the game's button colour as its ground.
     EstiloJogo::veste(this, false);
@@ -108,6 +123,9 @@ Ttemas::Ttemas(QWidget *pai)
     tabMaster->setPalette(paleta);
     tabMaster->setToolTip(tr("To chose a theme let the tab visible and click the button."));
     tabMaster->setUsesScrollButtons(false);
+    tabMaster->setAccessibleName(tr("Themes"));
+    if (auto *folhas = tabMaster->findChild<QStackedWidget *>())
+        folhas->setAccessibleName(tr("Faces"));
 
     // The hidden sheet is made but kept out of the tab widget, with no parent, until the
     // code is accepted: a tab that is only hidden is still reached by the wheel, the
@@ -122,8 +140,10 @@ Ttemas::Ttemas(QWidget *pai)
     }
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
-    liga(tabMaster, &QTabWidget::currentChanged, this,
-         [this] { carrega_faces(tabMaster->currentWidget()); });
+    liga(tabMaster, &QTabWidget::currentChanged, this, [this] {
+        carrega_faces(tabMaster->currentWidget());
+        anuncia_tema();
+    });
 
     btnfecha = new QPushButton(tr("Chose && Close"), this);
     btnfecha->setGeometry(8, 480, 561, 38);
@@ -144,6 +164,9 @@ Ttemas::Ttemas(QWidget *pai)
     setTabOrder(btnfecha, tabMaster);
     setTabOrder(tabMaster, senha);
     btnfecha->setFocus();
+
+    m_aviso = new AvisoFalado(this);
+    new AnelFoco(this);
 }
 
 Ttemas::~Ttemas()
@@ -166,7 +189,9 @@ void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int 
         const int slot = slot_face(base, k);
         Figura *f = new Figura(aba);
         f->setObjectName(QString::fromStdString(nome_face(slot)));
-        f->setAccessibleName(QCoreApplication::translate("Faces", nome_falado(slot)));
+        // Named without telling anyone: the picker is made while the game runs, and 162 names
+        // at once would flood a screen reader.
+        f->define_nome_falado(QCoreApplication::translate("Faces", nome_falado(slot)));
         f->setGeometry(QRect(posicao_face(k), tamanho_face(slot)));
         faces[std::size_t(slot)] = f;
     }
@@ -262,6 +287,21 @@ void Ttemas::btnfechaClick()
     accept();
 }
 
+void Ttemas::anuncia_tema()
+{
+    // The sheet shown, by its tab and its heading, with its place among the tabs.
+    if (!m_aviso)
+        return;
+    const int i = tabMaster->currentIndex();
+    for (const Aba &a : abas)
+        if (this->*a.folha == tabMaster->currentWidget())
+            m_aviso->anuncia(tr("%1, tab %2 of %3: %4.")
+                                 .arg(tr(a.legenda))
+                                 .arg(i + 1)
+                                 .arg(tabMaster->count())
+                                 .arg((this->*a.titulo)->texto()));
+}
+
 void Ttemas::centraliza()
 {
     if (const QScreen *tela = screen()) {
@@ -279,6 +319,7 @@ void Ttemas::showEvent(QShowEvent *e)
         centraliza();
         carrega_faces(tabMaster->currentWidget());
     });
+    anuncia_tema();
 }
 
 void Ttemas::keyPressEvent(QKeyEvent *e)

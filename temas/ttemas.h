@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+class AvisoFalado;
 class Figura;
 class QLineEdit;
 class QPushButton;
@@ -56,6 +57,10 @@ private:
     void carrega_faces(QWidget *aba);
     bool codigo_aceito(const QString &texto) const;
     void centraliza();
+    // Tells a screen reader which theme shows (on opening and at every change of tab).
+    void anuncia_tema();
+
+    AvisoFalado *m_aviso = nullptr;
 };
 
 extern Ttemas *temas;

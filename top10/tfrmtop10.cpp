@@ -10,6 +10,7 @@
 #include "plataforma/rotulo.h"
 #include "top10/acessivel_top10.h"
 #include "top10/nome.h"
+#include "top10/tabela_top10.h"
 #include "plataforma/fonte.h"
 
 #include <QKeyEvent>
@@ -66,6 +67,7 @@ TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
     acessivel_top10::instala();
     cria_tabelas();
     cria_painel();
+    cria_listas();
     new AnelFoco(this);
     setFixedSize(cliente_inicial);
     move(posicao);
@@ -94,6 +96,19 @@ void TfrmTop10::cria_tabelas()
             rotulo->move(colunas[c].esquerda, colunas[c].topo + passo_linha * r);
             Label[std::size_t(10 * c + r)] = rotulo;
         }
+    }
+}
+
+void TfrmTop10::cria_listas()
+{
+    // The two tables as the keyboard and a screen reader read them: row by row.
+    const char *const nomes[2] = {QT_TR_NOOP("Fastest"), QT_TR_NOOP("Fewest pairs flipped")};
+    for (std::size_t t = 0; t < 2; ++t) {
+        std::array<std::array<Rotulo *, 10>, 3> colunas;
+        for (std::size_t c = 0; c < 3; ++c)
+            for (std::size_t r = 0; r < 10; ++r)
+                colunas[c][r] = Label[30 * t + 10 * c + r];
+        m_listas[t] = new TabelaTop10(this, plmessage, tr(nomes[t]), colunas, t == 0);
     }
 }
 
@@ -176,6 +191,8 @@ void TfrmTop10::preenche_rotulos()
         rotulos[40 + r]->define_texto(texto(texto_tempo(recordes.tempo_pares[r])));
         rotulos[50 + r]->define_texto(QString::number(recordes.pares_pares[r]));
     }
+    for (TabelaTop10 *l : m_listas)
+        l->atualiza();
     acessivel::avisa(this, QAccessible::ObjectReorder);
 }
 

@@ -18,6 +18,7 @@ class Figura;
 class Painel;
 class QLineEdit;
 class Rotulo;
+class TabelaTop10;
 
 // The one in-memory copy of both tables.
 extern TRecordes recordes;
@@ -70,6 +71,8 @@ public:
     Painel *plname = nullptr;
     QLineEdit *edname = nullptr;
     Painel *btnclose = nullptr;
+    // The two tables as lists of rows, for the keyboard and screen readers.
+    const std::array<TabelaTop10 *, 2> &listas() const { return m_listas; }
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -79,6 +82,7 @@ protected:
 private:
     void cria_tabelas();
     void cria_painel();
+    void cria_listas();
     void aplica_painel(const PainelResultado &p);
     void define_tamanho_externo(QSize externo);
     void ajusta_filhos();
@@ -95,6 +99,7 @@ private:
 
     const EstadoJogo &m_estado;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
+    std::array<TabelaTop10 *, 2> m_listas{};
     Classificacao m_posicoes;
     // Whether the panel holds a one-player result that was ranked: a two-player panel saves
     // nothing, whatever the mode when its Close is pressed.
