@@ -1,0 +1,468 @@
+#!/usr/bin/python3
+"""A blind player wins a one-player game by ear: the real game under Orca, GNOME's screen
+reader, on Xvfb with openbox, driven by xdotool keys and by nothing but what Orca says.
+
+Orca runs with its speech server switched off: each line it would say is a "SPEECH OUTPUT"
+line of its debug file, which is read as it grows. The player never presses KP_Enter (Orca's
+"where am I"): every card it knows, it heard when the card turned.
+
+Checked on the way: the deal is said after every new game; entering the board names the focused
+card; each first card's face is said as it turns; no "return" follows a name; the Top 10 rows
+are read by Tab and the arrow keys once the name is entered; and at the automatic scale on a
+1920 x 1080 screen (1.75) a point at a card's real centre names that card (Orca's mouse review).
+
+Usage: orca_jogador.py TWINFOLD [--transcricao FILE]. Exit status 77 where the tools are missing.
+"""
+import argparse
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PULA = 77
+LARGURA_TELA, ALTURA_TELA = 1920, 1080
+# Where a card lies, in the game's units: the board panel, then cells of 80 x 72 from 8, 8.
+CLIENTE = (792, 582)
+MESA = (33, 80)
+CARTA = (81, 70)
+COLUNAS, LINHAS = 9, 6
+
+# Orca with its speech server off (speech-dispatcher waits forever for a sound device), its
+# debug file written line by line, and no look for other Orcas (this one has a bus of its own).
+LANCADOR_ORCA = r'''
+import builtins, runpy, sys
+g = runpy.run_path('/usr/bin/orca', run_name='orca_sem_som')
+G = g['main'].__globals__
+from orca import speech
+speech._initSpeechServer = lambda *a, **k: None
+G['open'] = lambda f, m='r', *a, **k: builtins.open(f, m, buffering=1, encoding='utf-8')
+G['otherOrcas'] = lambda: []
+sys.argv[0] = 'orca'
+sys.exit(G['main']())
+'''
+
+
+class Falha(Exception):
+    pass
+
+
+def falta_ferramenta():
+    """What is missing to run Orca here, or None."""
+    for programa in ('Xvfb', 'xdotool', 'openbox', 'dbus-run-session'):
+        if not shutil.which(programa):
+            return programa
+    for caminho in ('/usr/libexec/at-spi-bus-launcher', '/usr/bin/orca', '/usr/bin/python3'):
+        if not os.path.exists(caminho):
+            return caminho
+    # Found, not imported: importing them connects to an accessibility bus.
+    teste = subprocess.run(['/usr/bin/python3', '-c',
+                            'import importlib.util as u, sys; '
+                            'sys.exit(0 if u.find_spec("pyatspi") and u.find_spec("orca") else 1)'])
+    if teste.returncode != 0:
+        return "Orca's and pyatspi's Python modules"
+
+    return None
+
+
+class Fala:
+    """What Orca said, read from its debug file as it is written."""
+
+    # The text in quotes, then the voice Orca would use: "SPEECH OUTPUT: 'Edge.'{...}".
+    PADRAO = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(\{.*\})?\s*$")
+
+    def __init__(self, arquivo):
+        self.arquivo = arquivo
+        self.posicao = 0
+        self.resto = ''
+        self.linhas = []      # every line said, in order
+        self.marca = 0        # lines before this were already looked at
+
+    def le(self):
+        try:
+            with open(self.arquivo, encoding='utf-8', errors='replace') as f:
+                f.seek(self.posicao)
+                texto = f.read()
+                self.posicao = f.tell()
+        except FileNotFoundError:
+            return
+        texto = self.resto + texto
+        partes = texto.split('\n')
+        self.resto = partes.pop()
+        for p in partes:
+            m = self.PADRAO.search(p)
+            if m:
+                self.linhas.append(m.group(1))
+
+    def espera(self, teste, prazo=10.0, o_que=''):
+        """The first line from the mark on for which teste(line) holds; the mark moves past it."""
+        fim = time.monotonic() + prazo
+        while True:
+            self.le()
+            for i in range(self.marca, len(self.linhas)):
+                if teste(self.linhas[i]):
+                    self.marca = i + 1
+                    return self.linhas[i]
+            if time.monotonic() > fim:
+                ditas = self.linhas[max(0, len(self.linhas) - 8):]
+                raise Falha('not heard within %.0f s: %s; last lines: %s' % (prazo, o_que, ditas))
+            time.sleep(0.02)
+
+    def espera_texto(self, texto, prazo=10.0):
+        return self.espera(lambda l: texto in l, prazo, repr(texto))
+
+    def marca_agora(self):
+        self.le()
+        self.marca = len(self.linhas)
+
+
+def eco_de_tecla(linha):
+    # Orca echoes keys as their name and a blank: 'space ', 'left control '.
+    return linha.endswith(' ')
+
+
+class Sessao:
+    """Xvfb, the accessibility bus, openbox, Orca and the game, in a D-Bus session of their own."""
+
+    def __init__(self, jogo, pasta):
+        self.jogo = jogo
+        self.pasta = pasta
+        self.processos = []
+        self.log_orca = os.path.join(pasta, 'orca.log')
+        self.env = dict(os.environ)
+        for v in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'TWINFOLD_SCALE', 'QT_SCALE_FACTOR'):
+            self.env.pop(v, None)
+
+    def inicia(self, prog, env=None, **kw):
+        p = subprocess.Popen(prog, env=env or self.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, start_new_session=True, **kw)
+        self.processos.append(p)
+        return p
+
+    def abre_tela(self):
+        leitura, escrita = os.pipe()
+        self.inicia(['Xvfb', '-displayfd', str(escrita), '-screen', '0',
+                     '%dx%dx24' % (LARGURA_TELA, ALTURA_TELA), '-nolisten', 'tcp'],
+                    pass_fds=(escrita,))
+        os.close(escrita)
+        numero = b''
+        fim = time.monotonic() + 20
+        while not numero.endswith(b'\n') and time.monotonic() < fim:
+            parte = os.read(leitura, 16)
+            if not parte:
+                break
+            numero += parte
+        os.close(leitura)
+        if not numero.strip():
+            raise Falha('Xvfb did not start')
+        self.env['DISPLAY'] = ':' + numero.decode().strip()
+
+    def abre_orca(self, fala):
+        self.inicia(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
+        self.inicia(['openbox'])
+        preferencias = os.path.join(self.pasta, 'orca')
+        os.makedirs(preferencias, exist_ok=True)
+        lancador = os.path.join(self.pasta, 'orca_sem_som.py')
+        with open(lancador, 'w') as f:
+            f.write(LANCADOR_ORCA)
+        # Braille off (no display to connect to); mouse review on, for the check by pointing.
+        self.inicia(['/usr/bin/python3', lancador, '-u', preferencias, '-d', 'braille',
+                     '-e', 'mouse-review', '--debug-file=' + self.log_orca])
+        fala.arquivo = self.log_orca
+        fala.espera_texto('Screen reader on', prazo=60)
+
+    def abre_jogo(self, escala=None):
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
+        if escala:
+            env['TWINFOLD_SCALE'] = escala
+        jogo = self.inicia([self.jogo], env=env, cwd=self.pasta)
+        return jogo
+
+    def tecla(self, *teclas):
+        subprocess.run(['xdotool', 'key', '--delay', '30'] + list(teclas), env=self.env, check=True)
+
+    def digita(self, texto):
+        subprocess.run(['xdotool', 'type', '--delay', '30', texto], env=self.env, check=True)
+
+    def aponta(self, x, y):
+        subprocess.run(['xdotool', 'mousemove', str(x), str(y)], env=self.env, check=True)
+
+    def janela_jogo(self):
+        """Place and size of the game's client window on the screen."""
+        saida = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 'Twinfold  2',
+                                'getwindowgeometry', '--shell'],
+                               env=self.env, capture_output=True, text=True, timeout=20).stdout
+        valores = dict(l.split('=', 1) for l in saida.split() if '=' in l)
+        return int(valores['X']), int(valores['Y']), int(valores['WIDTH']), int(valores['HEIGHT'])
+
+    def encerra(self):
+        for p in reversed(self.processos):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for p in reversed(self.processos):
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait()
+
+
+CELULA = re.compile(r'^Row (\d), column (\d), (.*?)( push button)?\.?$')
+
+
+class Jogador:
+    """Plays by ear: knows a card's face only from what Orca said when it turned."""
+
+    def __init__(self, sessao, fala):
+        self.s = sessao
+        self.fala = fala
+        self.foco = 0            # the cell Orca last named as focused
+        self.conhecidas = {}     # cell -> face heard, for cards still on the board
+        self.removidas = set()
+        self.pares = 0
+        self.ultima_virada = 0.0
+
+    def vai_para(self, celula):
+        if celula == self.foco:
+            return
+        linha, coluna = divmod(self.foco, COLUNAS)
+        alvo_l, alvo_c = divmod(celula, COLUNAS)
+        teclas = (['Right'] * (alvo_c - coluna) + ['Left'] * (coluna - alvo_c)
+                  + ['Down'] * (alvo_l - linha) + ['Up'] * (linha - alvo_l))
+        self.fala.marca_agora()
+        self.s.tecla(*teclas)
+        texto = 'Row %d, column %d, ' % (alvo_l + 1, alvo_c + 1)
+        self.fala.espera(lambda l: l.startswith(texto), o_que='the focus on ' + texto)
+        self.foco = celula
+
+    def vira(self, celula):
+        """Turns the card and returns the first line said after it (not a key's echo)."""
+        self.vai_para(celula)
+        # A card turned back a moment ago still lies under its animation, which takes the key.
+        espera = 0.35 - (time.monotonic() - self.ultima_virada)
+        if espera > 0:
+            time.sleep(espera)
+        self.fala.marca_agora()
+        self.s.tecla('space')
+        self.ultima_virada = time.monotonic()
+        return self.fala.espera(lambda l: not eco_de_tecla(l), o_que='a line after turning %d' % celula)
+
+    def primeira(self, celula):
+        dito = self.vira(celula)
+        # On the focused card its face alone: "butterfly."
+        if CELULA.match(dito) or dito.startswith(('No pair', 'Pair found', 'All pairs')):
+            raise Falha('first card %d: its face was not said, heard %r' % (celula, dito))
+        face = dito[:-1] if dito.endswith('.') else dito
+        return face
+
+    def segunda(self, celula, face1):
+        dito = self.vira(celula)
+        m = re.match(r'^Pair found: (.*)\. (\d+) of 27 pairs\.$', dito)
+        if m:
+            self.pares = int(m.group(2))
+            return m.group(1), True
+        prefixo = 'No pair: %s and ' % face1
+        if dito.startswith(prefixo) and dito.endswith('.'):
+            return dito[len(prefixo):-1], False
+        raise Falha('second card %d: heard %r' % (celula, dito))
+
+    def tenta(self, a, b, face_a=None):
+        if face_a is None:
+            face_a = self.primeira(a)
+        face_b, par = self.segunda(b, face_a)
+        if par:
+            for c in (a, b):
+                self.conhecidas.pop(c, None)
+                self.removidas.add(c)
+        else:
+            self.conhecidas[a] = face_a
+            self.conhecidas[b] = face_b
+        return par
+
+    def par_conhecido(self):
+        vistas = {}
+        for c, f in sorted(self.conhecidas.items()):
+            if f in vistas:
+                return vistas[f], c
+            vistas[f] = c
+        return None
+
+    def desconhecida(self, exceto=()):
+        for c in range(COLUNAS * LINHAS):
+            if c not in self.conhecidas and c not in self.removidas and c not in exceto:
+                return c
+        return None
+
+    def joga(self):
+        tentativas = 0
+        while self.pares < 27:
+            tentativas += 1
+            if tentativas > 200:
+                raise Falha('no end after 200 attempts')
+            par = self.par_conhecido()
+            if par:
+                self.tenta(*par)
+                continue
+            a = self.desconhecida()
+            face = self.primeira(a)
+            igual = [c for c, f in self.conhecidas.items() if f == face]
+            b = igual[0] if igual else self.desconhecida(exceto=(a,))
+            if b is None:
+                raise Falha('card %d (%s) has no partner left' % (a, face))
+            self.tenta(a, b, face)
+        return tentativas
+
+
+def centro_carta(janela, escala, celula):
+    """The real centre of a card on the screen: the client is centred in the maximised window."""
+    x, y, largura, altura = janela
+    cx = x + (largura - CLIENTE[0] * escala) / 2
+    cy = y + (altura - CLIENTE[1] * escala) / 2
+    linha, coluna = divmod(celula, COLUNAS)
+    px = MESA[0] + 8 + 80 * coluna + CARTA[0] / 2
+    py = MESA[1] + 8 + 72 * linha + CARTA[1] / 2
+    return int(round(cx + px * escala)), int(round(cy + py * escala))
+
+
+def confere(condicao, mensagem):
+    if not condicao:
+        raise Falha(mensagem)
+
+
+def partida(sessao, fala, resumo):
+    jogador = Jogador(sessao, fala)
+
+    # Start-up: the mode, and the focused card on entering the board.
+    fala.espera_texto('New game, one player.', prazo=30)
+    fala.marca = 0
+    fala.espera(lambda l: l.startswith('Row 1, column 1, face down'), o_que='the first card at start-up')
+
+    # The automatic scale (1.75 here): pointing at a card's real centre names that card.
+    janela = sessao.janela_jogo()
+    for celula in (1, 13, 53):
+        x, y = centro_carta(janela, 1.75, celula)
+        fala.marca_agora()
+        sessao.aponta(x, y)
+        linha, coluna = divmod(celula, COLUNAS)
+        fala.espera(lambda l: l.startswith('Row %d, column %d, ' % (linha + 1, coluna + 1)),
+                    o_que='mouse review naming card %d at (%d, %d)' % (celula, x, y))
+    resumo.append('pointing at 3 card centres at 1.75 named those cards')
+
+    # Every deal is said.
+    for _ in range(3):
+        fala.marca_agora()
+        sessao.tecla('ctrl+n')
+        fala.espera_texto('New game, one player.')
+    resumo.append('3 deals by Ctrl+N, each said')
+
+    # Leaving the board and coming back names the focused card.
+    jogador.vai_para(10)
+    fala.marca_agora()
+    sessao.tecla('Tab')
+    fala.espera_texto('New game push button')
+    fala.marca_agora()
+    sessao.tecla('shift+Tab')
+    fala.espera(lambda l: l.startswith('Row 2, column 2, face down'), o_que='the focused card on Shift+Tab')
+    resumo.append('Shift+Tab into the board named its focused card')
+
+    tentativas = jogador.joga()
+    fim = fala.espera(lambda l: l.startswith('All pairs found.'), o_que='the end of the game')
+    resumo.append('won in %d attempts: %s' % (tentativas, fim))
+
+    # The result panel: the name, Tab to Close, Space.
+    fala.espera_texto('Your name', prazo=10)
+    sessao.digita('Orca')
+    fala.marca_agora()
+    sessao.tecla('Tab')
+    fala.espera_texto('Close push button')
+    fala.marca_agora()
+    sessao.tecla('space')
+    # The tables: on the first row of the first one.
+    primeira = fala.espera(lambda l: l.startswith('1: '), o_que='the first row of the tables')
+    confere('Orca' in primeira, 'the new result is not the first row: %r' % primeira)
+    fala.marca_agora()
+    sessao.tecla('Down')
+    fala.espera(lambda l: l.startswith('2: '), o_que='the second row on Down')
+    fala.marca_agora()
+    sessao.tecla('Tab')
+    fala.espera_texto('Fewest pairs flipped')
+    fala.espera(lambda l: l.startswith('1: '), o_que='the other table\'s first row on Tab')
+    fala.marca_agora()
+    sessao.tecla('Down', 'Down')
+    fala.espera(lambda l: l.startswith('3: '), o_que='the third row after two Downs')
+    resumo.append('Top 10 rows read by Tab and Down: %r' % primeira)
+    fala.marca_agora()
+    sessao.tecla('Escape')
+    fala.espera_texto('New game, one player.')
+    resumo.append('the deal after the Top 10 closed was said')
+
+
+def verifica_transcricao(fala):
+    fala.le()
+    problemas = []
+    for i, l in enumerate(fala.linhas):
+        if re.search(r'\breturn\b', l, re.IGNORECASE):
+            problemas.append('"return" said: %r' % l)
+    confere(not problemas, '; '.join(problemas[:5]))
+    confere(not any('KP_Enter' in l or 'keypad enter' in l.lower() for l in fala.linhas),
+            'keypad Enter was pressed')
+
+
+def principal():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('jogo')
+    parser.add_argument('--transcricao')
+    parser.add_argument('--dentro', action='store_true', help=argparse.SUPPRESS)
+    args = parser.parse_args()
+
+    falta = falta_ferramenta()
+    if falta:
+        print('orca_jogador: skipped, %s is missing (scripts/setup installs it)' % falta)
+        return PULA
+    if not args.dentro:
+        # A D-Bus session of its own: the accessibility bus, Orca and the game share it only.
+        comando = ['dbus-run-session', '--', '/usr/bin/python3', os.path.abspath(__file__),
+                   os.path.abspath(args.jogo), '--dentro']
+        if args.transcricao:
+            comando += ['--transcricao', os.path.abspath(args.transcricao)]
+        return subprocess.run(comando).returncode
+
+    inicio = time.monotonic()
+    pasta = tempfile.mkdtemp(prefix='orca_jogador.')
+    sessao = Sessao(args.jogo, pasta)
+    fala = Fala(sessao.log_orca)
+    resumo = []
+    resultado = 1
+    try:
+        sessao.abre_tela()
+        sessao.abre_orca(fala)
+        sessao.abre_jogo()
+        partida(sessao, fala, resumo)
+        verifica_transcricao(fala)
+        resultado = 0
+    except Falha as e:
+        print('orca_jogador: FAIL: %s' % e)
+    finally:
+        sessao.encerra()
+        fala.le()
+        if args.transcricao:
+            with open(args.transcricao, 'w') as f:
+                f.write('\n'.join(fala.linhas) + '\n')
+        for r in resumo:
+            print('orca_jogador: ' + r)
+        print('orca_jogador: %d lines said, %.0f s' % (len(fala.linhas), time.monotonic() - inicio))
+        if resultado == 0 or not os.environ.get('ORCA_JOGADOR_GUARDA'):
+            shutil.rmtree(pasta, ignore_errors=True)
+        else:
+            print('orca_jogador: files kept in ' + pasta)
+    return resultado
+
+
+if __name__ == '__main__':
+    sys.exit(principal())
