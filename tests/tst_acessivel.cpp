@@ -1,9 +1,11 @@
 // What a screen reader gets from the game, checked in process through Qt accessibility:
-// roles, names, descriptions, actions and the events of the main window, the Top 10 tables
-// read row by row, the picker's faces, the About window, and the hidden theme nowhere in
-// sight before its code.
+// roles, names, descriptions, actions and the events of the main window (the lines said, each
+// on an object of its own; a deal that sends only what changed), the Top 10 tables read row
+// by row, the picker's faces and the theme it shows, the About window, and the hidden theme
+// nowhere in sight before its code. What Orca itself makes of them: tests/orca_jogador.py.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "memo/tmemoria.h"
+#include "plataforma/animacao.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/aviso_falado.h"
 #include "plataforma/caixas.h"
@@ -20,6 +22,7 @@
 
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -50,6 +53,7 @@ class tst_acessivel : public QObject
 
     std::unique_ptr<JanelasDeTeste> janelas;
     QStringList mensagens;
+    QStringList ditos_na_partida;
 
     EstadoJogo &e() { return memoria->jogo().estado; }
 
@@ -80,7 +84,24 @@ class tst_acessivel : public QObject
                 r << ev.nome;
         return r;
     }
-    static QStringList avisos() { return nomes_em(QAccessible::ObjectShow, memoria->aviso()); }
+    // The lines said through a window's announcements, in order, and the objects said on.
+    static QStringList avisos(const QWidget *aviso = nullptr)
+    {
+        QStringList r;
+        for (const EventoAcessivel &ev : eventos())
+            if (ev.tipo == QAccessible::ObjectShow && ev.objeto
+                && ev.objeto->parent() == (aviso ? aviso : memoria->aviso()))
+                r << ev.nome;
+        return r;
+    }
+    static QList<QObject *> objetos_dos_avisos()
+    {
+        QList<QObject *> r;
+        for (const EventoAcessivel &ev : eventos())
+            if (ev.tipo == QAccessible::ObjectShow && ev.objeto && ev.objeto->parent() == memoria->aviso())
+                r << ev.objeto.data();
+        return r;
+    }
 
 private slots:
     void initTestCase();
@@ -93,10 +114,15 @@ private slots:
     void nomes_seguem_o_jogo();
     void eventos_do_jogo_data();
     void eventos_do_jogo();
+    void entrada_no_tabuleiro_e_borda();
+    void placar_pela_tecla_s_data();
+    void placar_pela_tecla_s();
+    void linhas_esperam_a_janela();
     void acoes_como_cliques();
     void top10_linha_a_linha();
     void painel_do_resultado();
     void faces_do_seletor();
+    void seletor_diz_o_tema();
     void sobre();
     void tema_oculto_em_lugar_nenhum();
 };
@@ -109,12 +135,16 @@ void tst_acessivel::initTestCase()
 
 void tst_acessivel::init()
 {
+    gravando() = true;
+    eventos().clear();
     janelas = janelas_anotando(mensagens);
     QVERIFY(janelas->pronta());
     QVERIFY(QTest::qWaitForWindowActive(memoria));
     QTRY_VERIFY(temas);
+    // The start-up's line waits for the window to have the display's focus.
+    QTRY_VERIFY(memoria->aviso()->em_espera().isEmpty());
+    ditos_na_partida = avisos();
     zera_recordes(recordes);  // a score file, so a game's end shows its result
-    gravando() = true;
     eventos().clear();
 }
 
@@ -158,16 +188,21 @@ void tst_acessivel::ferramentas()
     QVERIFY(nos(memoria).contains(i));
     QCOMPARE(i->state().invisible, f->isHidden());
     QCOMPARE(acoes(f).contains(QAccessibleActionInterface::pressAction()), !f->isHidden());
+    // One key: AT-SPI reads a second as an accelerator, and a screen reader would say it.
     QCOMPARE(i->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-             (QStringList{"Space", "Return"}));
+             QStringList{QStringLiteral("Space")});
     QVERIFY(i->state().focusable);
 }
 
 // The board is a group of 54 card buttons, in reading order, named by place and state; the
-// scoreboards say what they show; nothing else the player sees is unnamed.
+// scoreboards say what they show, after their captions; the lines are notifications on a
+// status bar; the client area that only centres the controls is not listed; nothing else the
+// player sees is unnamed, and every node is its parent's child.
 void tst_acessivel::tabuleiro_e_placares()
 {
     QCOMPARE(de(memoria)->role(), QAccessible::Window);
+    QVERIFY(!nos(memoria).contains(de(memoria->cliente())));
+    QCOMPARE(de(memoria->fundo())->parent(), de(memoria));
     QCOMPARE(nome(memoria), QStringLiteral("Twinfold  2 - Quen417 -tramboli-"));
     QAccessibleInterface *t = de(memoria->fundo());
     QCOMPARE(t->role(), QAccessible::Grouping);
@@ -184,17 +219,30 @@ void tst_acessivel::tabuleiro_e_placares()
         QCOMPARE(i->state().focused, c == 0);
     }
     QCOMPARE(t->focusChild(), t->child(0));
-    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Pairs flipped: 0"));
-    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Time: 0"));
+    // Read after their captions ("Pairs flipped", "Time"): the numbers alone.
+    QCOMPARE(nome(memoria->lblpares()), QStringLiteral("Pairs flipped"));
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("0"));
+    QCOMPARE(nome(memoria->lbltempo()), QStringLiteral("Time"));
+    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("0"));
     QCOMPARE(de(memoria->placar1ouARC())->role(), QAccessible::StaticText);
-    QCOMPARE(de(memoria->aviso())->role(), QAccessible::Notification);
+    QAccessibleInterface *aviso = de(memoria->aviso());
+    QCOMPARE(aviso->role(), QAccessible::StatusBar);
+    QVERIFY(aviso->childCount() > 1);
+    for (int i = 0; i < aviso->childCount(); ++i)
+        QCOMPARE(aviso->child(i)->role(), QAccessible::Notification);
 
     for (QAccessibleInterface *n : nos(memoria)) {
         const QAccessible::Role r = n->role();
+        const QByteArray quem = n->object() ? n->object()->objectName().toLatin1() : "?";
         if (r == QAccessible::Button || r == QAccessible::Graphic || r == QAccessible::StaticText)
-            QVERIFY2(!n->text(QAccessible::Name).isEmpty(), n->object() ? n->object()->objectName().toLatin1() : "?");
+            QVERIFY2(!n->text(QAccessible::Name).isEmpty(), quem);
+        QVERIFY2(r != QAccessible::Client, quem);  // no filler
         // The focus ring and the animations lying on the board are not listed among the cards.
         QVERIFY(!n->object() || n->object()->objectName() != QLatin1String("anel_foco"));
+        if (n != de(memoria)) {
+            QAccessibleInterface *p = n->parent();
+            QVERIFY2(p && p->child(p->indexOfChild(n)) == n, quem);
+        }
     }
 }
 
@@ -203,15 +251,13 @@ void tst_acessivel::tabuleiro_e_placares()
 void tst_acessivel::nomes_seguem_o_jogo()
 {
     QTest::mouseClick(memoria->btnarcade(), Qt::LeftButton);
-    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Player 1: 0, to play"));
-    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Player 2: 0"));
+    QCOMPARE(nome(memoria->jog1()), QStringLiteral("Player 1"));
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("0"));
     const auto p = pares();
     clica(p[0].a);
     QCOMPARE(nome(memoria->fundo()->matriz().at(p[0].a)), carta(p[0].a, face(p[0].a)));
     clica(p[1].a);
     QCOMPARE(nome(memoria->fundo()->matriz().at(p[1].a)), carta(p[1].a, face(p[1].a)));
-    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Player 1: 0"));
-    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Player 2: 0, to play"));
     QVERIFY(espera_animacoes());
     clica(p[2].a);
     clica(p[2].b);
@@ -219,14 +265,17 @@ void tst_acessivel::nomes_seguem_o_jogo()
     QCOMPARE(nome(memoria->fundo()->matriz().at(p[1].a)), carta(p[1].a, QStringLiteral("face down")));
     QCOMPARE(nome(memoria->fundo()->matriz().at(p[2].a)), carta(p[2].a, QStringLiteral("removed")));
     QCOMPARE(nome(memoria->fundo()->matriz().at(p[2].b)), carta(p[2].b, QStringLiteral("removed")));
-    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("Player 2: 1, to play"));
+    QCOMPARE(nome(memoria->placar2outempo()), QStringLiteral("1"));
 
+    // The clock's label follows the clock, and tells it changed (a screen reader keeps names).
     QTest::mouseClick(memoria->btnversus(), Qt::LeftButton);
     const auto q = pares();
     clica(q[0].a);
     clica(q[1].a);
-    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("Pairs flipped: 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo()), QStringLiteral("Time: 0:01"), 3000);
+    QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("1"));
+    eventos().clear();
+    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo()), QStringLiteral("0:01"), 3000);
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar2outempo()), QStringList{QStringLiteral("0:01")});
 }
 
 // Each event of the game raises what a screen reader needs to say it: the card's name
@@ -250,11 +299,12 @@ void tst_acessivel::eventos_do_jogo()
     QTest::keyClick(memoria->windowHandle(), Qt::Key_Right);
     QCOMPARE(nomes_em(QAccessible::Focus, memoria->fundo()->matriz().at(1)), QStringList{carta(1, QStringLiteral("face down"))});
 
-    // A flip: the card's name changes to its face; nothing else is said.
+    // A flip: the card's name changes to its face, and the face is said, with its place
+    // unless the keyboard's focus is on it.
     eventos().clear();
     clica(p[0].a);
     QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), QStringList{carta(p[0].a, face(p[0].a))});
-    QVERIFY(avisos().isEmpty());
+    QCOMPARE(avisos(), QStringList{p[0].a == 1 ? face(p[0].a) : carta(p[0].a, face(p[0].a))});
 
     // A match: both cards removed, and the line says which.
     eventos().clear();
@@ -263,40 +313,126 @@ void tst_acessivel::eventos_do_jogo()
     QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].b)), QStringList{carta(p[0].b, QStringLiteral("removed"))});
     QCOMPARE(avisos(), QStringList{arcade ? QStringLiteral("Pair found: %1. 1 of 27 pairs.").arg(face(p[0].a))
                                           : QStringLiteral("Pair found: %1. Player 1 has 1 and plays again.").arg(face(p[0].a))});
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC()),
-             QStringList{arcade ? QStringLiteral("Pairs flipped: 1") : QStringLiteral("Player 1: 1, to play")});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC()), QStringList{QStringLiteral("1")});
 
-    // A miss: in two-player mode the turn passes, and both scoreboards say so.
+    // A miss: in two-player mode the turn passes.
     eventos().clear();
     clica(p[1].a);
     clica(p[2].a);
     const QString erro = QStringLiteral("No pair: %1 and %2.").arg(face(p[1].a), face(p[2].a));
-    QCOMPARE(avisos(), QStringList{arcade ? erro : erro + QStringLiteral(" Player 2 to play.")});
-    if (!arcade) {
-        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC()), QStringList{QStringLiteral("Player 1: 1")});
-        QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar2outempo()), QStringList{QStringLiteral("Player 2: 0, to play")});
-    }
+    QCOMPARE(avisos().last(), arcade ? erro : erro + QStringLiteral(" Player 2 to play."));
 
-    // The end: said before the result window opens, then the new game.
+    // The end: the last pair and the end, each on an object of its own (a screen reader reads
+    // a line when it comes to it), before the result window opens; the new game once the main
+    // window is back.
     QStringList ditos_na_abertura;
+    QList<QObject *> objetos_na_abertura;
     no_modal([&](QWidget *) {
         ditos_na_abertura = avisos();
+        objetos_na_abertura = objetos_dos_avisos();
+        eventos().clear();
         QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
     });
+    const QString ultimo_par = QStringLiteral("Pair found: %1.").arg(face(p[total_pares - 1].a));
     for (int v = 1; v < total_pares; ++v) {
         eventos().clear();
         clica_quando_ao_alcance(p[std::size_t(v)].a);
         clica(p[std::size_t(v)].b);
     }
-    QVERIFY(!ditos_na_abertura.isEmpty());
+    // The first card of the last pair, the pair, the end.
+    QCOMPARE(ditos_na_abertura.size(), 3);
+    QCOMPARE(ditos_na_abertura.at(1), arcade ? ultimo_par + QStringLiteral(" 27 of 27 pairs.")
+                                             : ultimo_par + QStringLiteral(" Player 2 has 26 and plays again."));
+    QVERIFY(objetos_na_abertura.at(1) != objetos_na_abertura.at(2));
     const QString fim = ditos_na_abertura.last();
     if (arcade)
         QVERIFY2(QRegularExpression(QStringLiteral("^All pairs found\\. You flipped 28 pairs in 0:0\\d\\.$")).match(fim).hasMatch(),
                  qPrintable(fim));
     else
         QCOMPARE(fim, QStringLiteral("All pairs found. Player 2 won, 26 to 1."));
-    QCOMPARE(avisos().last(), arcade ? QStringLiteral("New game, one player.")
-                                     : QStringLiteral("New game, two players. Player 1 to play."));
+    const QString novo = arcade ? QStringLiteral("New game, one player.") : QStringLiteral("New game, two players. Player 1 to play.");
+    QTRY_COMPARE(avisos(), QStringList{novo});
+    // The deal turned every card face down again: each says so once, and nothing else about
+    // the cards changed (no enabling that undoes a disabling).
+    QTest::qWait(20);
+    for (int c = 0; c < total_celulas; ++c) {
+        const Figura *f = memoria->fundo()->matriz().at(c);
+        QCOMPARE(nomes_em(QAccessible::NameChanged, f), QStringList{carta(c, QStringLiteral("face down"))});
+        QVERIFY(nomes_em(QAccessible::StateChanged, f).isEmpty());
+        QVERIFY(f->isEnabled());
+    }
+}
+
+// Tab into the board names the focused card after the board itself, so that is the focus a
+// screen reader keeps; an arrow key against the edge says so, once for a key held down.
+void tst_acessivel::entrada_no_tabuleiro_e_borda()
+{
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Tab);
+    QVERIFY(memoria->btnnovo()->hasFocus());
+    eventos().clear();
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(memoria->fundo()->hasFocus());
+    QTRY_VERIFY(!nomes_em(QAccessible::Focus, memoria->fundo()->matriz().at(1)).isEmpty());
+    QObject *ultimo = nullptr;
+    for (const EventoAcessivel &ev : eventos())
+        if (ev.tipo == QAccessible::Focus)
+            ultimo = ev.objeto;
+    QCOMPARE(ultimo, static_cast<QObject *>(memoria->fundo()->matriz().at(1)));
+
+    eventos().clear();
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Right);  // not an edge
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(memoria->fundo(), &repetida);
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Up);
+    QCOMPARE(avisos(), (QStringList{QStringLiteral("Edge"), QStringLiteral("Edge")}));
+    QCOMPARE(memoria->fundo()->celula_foco(), 2);
+}
+
+// S says the scoreboards in one line: the pairs flipped and the time, or the scores and whose
+// turn it is.
+void tst_acessivel::placar_pela_tecla_s_data()
+{
+    QTest::addColumn<bool>("arcade");
+    QTest::newRow("one player") << true;
+    QTest::newRow("two players") << false;
+}
+
+void tst_acessivel::placar_pela_tecla_s()
+{
+    QFETCH(bool, arcade);
+    if (!arcade)
+        QTest::mouseClick(memoria->btnarcade(), Qt::LeftButton);
+    const auto p = pares();
+    clica(p[0].a);
+    clica(p[1].a);
+    eventos().clear();
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_S);
+    QCOMPARE(avisos().size(), 1);
+    if (arcade)
+        QVERIFY2(QRegularExpression(QStringLiteral("^Pairs flipped: 1\\. Time: 0(:0\\d)?\\.$")).match(avisos().first()).hasMatch(),
+                 qPrintable(avisos().first()));
+    else
+        QCOMPARE(avisos().first(), QStringLiteral("Player 1: 0. Player 2: 0. Player 2 to play."));
+}
+
+// A line said while a dialog is over the window waits for the window, and comes then; so
+// does the start-up's, said before the window showed.
+void tst_acessivel::linhas_esperam_a_janela()
+{
+    QCOMPARE(ditos_na_partida, QStringList{QStringLiteral("New game, one player.")});
+    QStringList ditos_com_o_dialogo;
+    no_modal([&](QWidget *) {
+        eventos().clear();
+        memoria->aviso()->anuncia(QStringLiteral("first"));
+        memoria->aviso()->anuncia(QStringLiteral("second"));
+        QTest::qWait(20);
+        ditos_com_o_dialogo = avisos();
+    });
+    memoria->btnsobreClick();
+    QVERIFY(ditos_com_o_dialogo.isEmpty());
+    QTRY_COMPARE(avisos(), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
 }
 
 // An assistive tool's press does what a click does, after the call returns; a hidden card
@@ -327,7 +463,9 @@ void tst_acessivel::acoes_como_cliques()
     QCOMPARE(memoria->fundo()->celula_foco(), 0);
 }
 
-// The Top 10 tables: two lists, each read row by row, every row whole.
+// The Top 10 tables: two lists, each read row by row, every row whole, in screen places; the
+// first row of the first list has the focus when they open; Down and Tab move it, and each
+// move tells the row.
 void tst_acessivel::top10_linha_a_linha()
 {
     TRecordes r;
@@ -342,8 +480,9 @@ void tst_acessivel::top10_linha_a_linha()
     }
     grava_recordes(r);
     QList<QAccessibleInterface *> filhos;
-    QStringList linhas_rapido, linhas_pares;
+    QStringList linhas_rapido, linhas_pares, focos;
     QList<QAccessible::Role> papeis;
+    bool focada_na_abertura = false;
     no_modal([&](QWidget *m) {
         QAccessibleInterface *j = de(m);
         for (int i = 0; i < j->childCount(); ++i)
@@ -356,6 +495,17 @@ void tst_acessivel::top10_linha_a_linha()
             QCOMPARE(filhos.at(0)->child(i)->parent(), filhos.at(0));
             QVERIFY(!filhos.at(0)->child(i)->rect().isEmpty());
         }
+        QTRY_VERIFY(QApplication::activeWindow() == m);
+        focada_na_abertura = filhos.at(0)->child(0)->state().focused && filhos.at(0)->focusChild() == filhos.at(0)->child(0);
+        eventos().clear();
+        QTest::keyClick(m->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(m->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(m->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(m->windowHandle(), Qt::Key_Down);
+        QTest::qWait(20);
+        for (const EventoAcessivel &ev : eventos())
+            if (ev.tipo == QAccessible::Focus && ev.objeto && ev.objeto->parent() != m)
+                focos << ev.nome;
     });
     memoria->btntop10Click();
     QCOMPARE(filhos.size(), 2);
@@ -366,6 +516,9 @@ void tst_acessivel::top10_linha_a_linha()
     QCOMPARE(linhas_rapido.at(0), QStringLiteral("1: Name1, 1:05, 41 pairs flipped"));
     QCOMPARE(linhas_rapido.at(9), QStringLiteral("10: Name10, 10:05, 50 pairs flipped"));
     QCOMPARE(linhas_pares.at(6), QStringLiteral("7: Zanquel, 40:00, 37 pairs flipped"));
+    QVERIFY(focada_na_abertura);
+    QCOMPARE(focos, (QStringList{"2: Name2, 2:05, 42 pairs flipped", "1: Zanquel, 40:00, 31 pairs flipped",
+                                 "2: Zanquel, 40:00, 32 pairs flipped", "3: Zanquel, 40:00, 33 pairs flipped"}));
 }
 
 // The result panel is all there is while it shows: a group with the texts, the name field
@@ -412,20 +565,28 @@ void tst_acessivel::faces_do_seletor()
     QVERIFY(nos(temas).contains(de(temas->faces[std::size_t(tema_paises)])));
 }
 
-// About: "Close" is a button pressed by Space or Enter; "-" is only text, with no action.
+// About: a dialog described by what its picture says; "Close" is a button pressed by Space
+// or Enter; the animations are named; "-" is not listed, and has no action.
 void tst_acessivel::sobre()
 {
     memoria->janela_sobre();
+    QAccessibleInterface *janela = de(FrmSobre);
+    QCOMPARE(janela->role(), QAccessible::Dialog);
+    QVERIFY(janela->text(QAccessible::Description).startsWith(QStringLiteral("Twinfold 2. Pairs-matching card game")));
     QAccessibleInterface *fechar = de(FrmSobre->Label5);
     QCOMPARE(fechar->role(), QAccessible::Button);
     QCOMPARE(fechar->text(QAccessible::Name), QStringLiteral("Close"));
     QCOMPARE(fechar->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-             (QStringList{"Space", "Return"}));
-    QAccessibleInterface *traco = de(FrmSobre->Label1);
-    QCOMPARE(traco->role(), QAccessible::StaticText);
-    QCOMPARE(traco->text(QAccessible::Name), QStringLiteral("-"));
+             QStringList{QStringLiteral("Space")});
+    for (Animacao *a : {FrmSobre->Animate1, FrmSobre->Animate2}) {
+        QCOMPARE(de(a)->role(), QAccessible::Animation);
+        QVERIFY(!de(a)->text(QAccessible::Name).isEmpty());
+    }
+    QVERIFY(!nos(FrmSobre).contains(de(FrmSobre->Label1)));
+    for (QAccessibleInterface *n : nos(FrmSobre))
+        QVERIFY(n->text(QAccessible::Name) != QLatin1String("-"));
     QVERIFY(acoes(FrmSobre->Label1).isEmpty());
-    QVERIFY(!traco->state().focusable);
+    QVERIFY(!de(FrmSobre->Label1)->state().focusable);
     // Every action of every node of the window, pressed: the switch stays off.
     no_modal([](QWidget *m) {
         for (QAccessibleInterface *n : nos(m))
@@ -437,6 +598,40 @@ void tst_acessivel::sobre()
     });
     memoria->btnsobreClick();
     QVERIFY(!e().chave_manutencao);
+}
+
+// The picker says the theme shown, by its tab and heading, as it opens and at every change;
+// a window to assistive tools, so no dialog's name comes before each line. Its controls are
+// named; an opening says only its own line, not the last opening's again.
+void tst_acessivel::seletor_diz_o_tema()
+{
+    const QWidget *aviso = temas->findChild<AvisoFalado *>();
+    QVERIFY(aviso);
+    QCOMPARE(de(temas)->role(), QAccessible::Window);
+    QCOMPARE(nome(temas->tabMaster), QStringLiteral("Themes"));
+    for (QAccessibleInterface *n : nos(temas))
+        if (n->role() == QAccessible::LayeredPane || n->role() == QAccessible::Client)
+            QVERIFY2(!n->text(QAccessible::Name).isEmpty(), qPrintable(n->object() ? n->object()->metaObject()->className() : "?"));
+    QList<QStringList> por_abertura;
+    for (int vez = 0; vez < 2; ++vez) {
+        no_modal([&](QWidget *m) {
+            QTRY_COMPARE(avisos(aviso).size(), 1);
+            QTest::keyClick(m->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(m->windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::keyClick(m->windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            por_abertura << avisos(aviso);
+            eventos().clear();
+            QTest::keyClick(m->windowHandle(), Qt::Key_Escape);
+        });
+        memoria->btntemaClick();
+    }
+    const QStringList esperado{QStringLiteral("Default, tab 1 of 5: Default theme."),
+                               QStringLiteral("Letters, tab 2 of 5: Alphabet theme."),
+                               QStringLiteral("Default, tab 1 of 5: Default theme."),
+                               QStringLiteral("Misc1, tab 5 of 5: Miscelaneous theme 1.")};
+    QCOMPARE(por_abertura.at(0), esperado);
+    QCOMPARE(por_abertura.at(1).first(), QStringLiteral("Misc1, tab 5 of 5: Miscelaneous theme 1."));
+    QCOMPARE(por_abertura.at(1).size(), 4);
 }
 
 // Before its code the hidden theme is nowhere a screen reader looks: no node of its sheet,
