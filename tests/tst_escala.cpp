@@ -1,7 +1,8 @@
 // The game scale: the factor chosen for a screen, TWINFOLD_SCALE, and the main window at
 // a factor of 1.5 (this process applies it, as the program does, before its windows):
 // game units everywhere, pictures and animations at the screen's pixels, clicks where they
-// were, and the client centred in a larger window.
+// were, the client centred in a larger window, and places told to assistive tools in screen
+// pixels.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "memo/tmemoria.h"
 #include "top10/tfrmtop10.h"
@@ -11,8 +12,10 @@
 #include "plataforma/imagens.h"
 #include "plataforma/painel.h"
 #include "plataforma/rotulo.h"
+#include "top10/tabela_top10.h"
 #include "janelas_de_teste.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -247,6 +250,56 @@ private slots:
             const int nitida = aresta_mais_forte(anim->imagem_atual(), QColor(255, 255, 204));
             const int propria = aresta_mais_forte(anim->imagem_atual(1.0), QColor(255, 255, 204));
             QVERIFY2(nitida >= 0.75 * propria, qPrintable(QStringLiteral("%1 against %2").arg(nitida).arg(propria)));
+        }
+        qputenv("TWINFOLD_SCALE", "1.5");
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
+    }
+
+    // Assistive tools get places in the screen's pixels at any factor: the window, each card,
+    // a Top 10 row; and a point at a card's or a row's real centre, asked from the window
+    // down, names that card or row (what a screen reader's mouse review asks).
+    void acessivel_em_pixels_da_tela_data()
+    {
+        QTest::addColumn<QByteArray>("fator");
+        QTest::newRow("1") << QByteArray("1");
+        QTest::newRow("1.5") << QByteArray("1.5");
+        QTest::newRow("1.75") << QByteArray("1.75");
+    }
+    void acessivel_em_pixels_da_tela()
+    {
+        QFETCH(QByteArray, fator);
+        qputenv("TWINFOLD_SCALE", fator);
+        escala::aplica(QGuiApplication::primaryScreen(), cliente());
+        const qreal f = fator.toDouble();
+        // Where a widget really is: its corners in Qt's pixels, times the factor (the
+        // offscreen screen starts at 0, 0).
+        const auto real = [f](const QWidget *w) {
+            const QPoint a = w->mapToGlobal(QPoint(0, 0));
+            const auto px = [f](int v) { return int(std::lround(v * f)); };
+            return QRect(QPoint(px(a.x()), px(a.y())), QPoint(px(a.x() + w->width()) - 1, px(a.y() + w->height()) - 1));
+        };
+        const auto em = [](QAccessibleInterface *raiz, QPoint p) {
+            QAccessibleInterface *i = raiz;
+            while (QAccessibleInterface *filho = i->childAt(p.x(), p.y()))
+                i = filho;
+            return i->object();
+        };
+        {
+            JanelasDeTeste janelas;
+            QVERIFY(QTest::qWaitForWindowExposed(memoria));
+            QAccessibleInterface *janela = QAccessible::queryAccessibleInterface(memoria);
+            QCOMPARE(janela->rect(), real(memoria));
+            for (int c : {0, 1, 13, 53}) {
+                const QWidget *carta = memoria->fundo()->matriz()[c];
+                QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QWidget *>(carta))->rect(), real(carta));
+                QCOMPARE(em(janela, real(carta).center()), static_cast<const QObject *>(carta));
+            }
+            frmTop10->show();
+            QVERIFY(QTest::qWaitForWindowExposed(frmTop10));
+            QWidget *linha = frmTop10->listas()[1]->celulas().at(3);
+            QCOMPARE(QAccessible::queryAccessibleInterface(linha)->rect(), real(linha));
+            QCOMPARE(em(QAccessible::queryAccessibleInterface(frmTop10), real(linha).center()), static_cast<QObject *>(linha));
+            frmTop10->hide();
         }
         qputenv("TWINFOLD_SCALE", "1.5");
         escala::aplica(QGuiApplication::primaryScreen(), cliente());

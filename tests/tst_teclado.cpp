@@ -19,6 +19,7 @@
 #include "temas/ttemas.h"
 #include "top10/nome.h"
 #include "top10/recordes.h"
+#include "top10/tabela_top10.h"
 #include "top10/tfrmtop10.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ private slots:
     void seletor_de_temas();
     void painel_do_resultado_data();
     void painel_do_resultado();
-    void tabelas_fecham_com_escape();
+    void tabelas_pelo_teclado();
     void sobre();
 };
 
@@ -647,7 +648,7 @@ void tst_teclado::painel_do_resultado()
     zera_recordes(recordes);
     frmTop10->insere_recorde(30, 130);
     exibindo_vitoria = true;
-    bool aberta_depois = false, tabelas = false;
+    bool aberta_depois = false, tabelas = false, foco_nas_tabelas = false;
     QWidget *primeiro = nullptr, *depois_do_tab = nullptr;
     QTimer::singleShot(0, frmTop10, [&] {
         QTRY_VERIFY(QApplication::activeWindow() == frmTop10);
@@ -660,6 +661,7 @@ void tst_teclado::painel_do_resultado()
         ::tecla(frmTop10, Qt::Key_Return);  // Enter on Close is no press either
         ::tecla(frmTop10, Qt::Key_Space);
         tabelas = frmTop10->isVisible() && frmTop10->plmessage->isHidden();
+        foco_nas_tabelas = QApplication::focusWidget() == frmTop10->listas()[0] && frmTop10->listas()[0]->celula_foco() == 0;
         if (frmTop10->isVisible())
             frmTop10->close();
     });
@@ -669,6 +671,7 @@ void tst_teclado::painel_do_resultado()
         QCOMPARE(primeiro, static_cast<QWidget *>(frmTop10->edname));
         QCOMPARE(depois_do_tab, static_cast<QWidget *>(frmTop10->btnclose));
         QVERIFY(tabelas);  // Space pressed Close: the name stored, the tables shown
+        QVERIFY(foco_nas_tabelas);  // on their first row
     } else {
         // Close alone takes the focus: Tab keeps it there, Space closes the window.
         QCOMPARE(primeiro, static_cast<QWidget *>(frmTop10->btnclose));
@@ -678,13 +681,34 @@ void tst_teclado::painel_do_resultado()
     QVERIFY(frmTop10->isHidden());
 }
 
-// In the table view Escape closes the window, as a click on the picture does.
-void tst_teclado::tabelas_fecham_com_escape()
+// The tables open with the focus on the first row of the first; Up and Down move along a table
+// and stop at its ends, Tab and Shift+Tab go from one table to the other, and Escape closes
+// the window, as a click on the picture does. The mouse still reaches the picture through them.
+void tst_teclado::tabelas_pelo_teclado()
 {
     zera_recordes(recordes);
     bool tabelas = false, fechou = false;
+    QList<std::pair<int, int>> focos;  // table, row
+    const auto onde = [&] {
+        for (int t = 0; t < 2; ++t)
+            if (frmTop10->listas()[t]->hasFocus())
+                return std::pair<int, int>(t, frmTop10->listas()[t]->celula_foco());
+        return std::pair<int, int>(-1, -1);
+    };
+    QWidget *sob_o_clique = nullptr;
     no_modal([&](QWidget *m) {
         tabelas = frmTop10->plmessage->isHidden() && frmTop10->Label[0]->texto() == QLatin1String("Zanquel");
+        QTRY_VERIFY(QApplication::activeWindow() == m);
+        focos << onde();
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+            ::tecla(m, k), focos << onde();
+        ::tecla(m, Qt::Key_Tab), focos << onde();
+        for (int i = 0; i < 11; ++i)
+            ::tecla(m, Qt::Key_Down);
+        focos << onde();
+        ::tecla(m, Qt::Key_Backtab, Qt::ShiftModifier), focos << onde();
+        const QWidget *linha = frmTop10->listas()[0]->celulas().at(3);
+        sob_o_clique = m->childAt(linha->mapTo(m, linha->rect().center()));
         ::tecla(m, Qt::Key_Escape);
         fechou = !m->isVisible();
     });
@@ -695,6 +719,9 @@ void tst_teclado::tabelas_fecham_com_escape()
     QCOMPARE(com_foco(), static_cast<QWidget *>(memoria->btntop10()));
     tecla(Qt::Key_Return);
     QVERIFY(tabelas);
+    using P = std::pair<int, int>;
+    QCOMPARE(focos, (QList<P>{P(0, 0), P(0, 1), P(0, 2), P(0, 1), P(0, 0), P(0, 0), P(1, 0), P(1, 9), P(0, 0)}));
+    QVERIFY(sob_o_clique == frmTop10->Label[3] || sob_o_clique == frmTop10->Image1);
     QVERIFY(fechou);
 }
 
