@@ -76,11 +76,17 @@ bool AvisoFalado::ativa() const
 void AvisoFalado::anuncia(const QString &texto)
 {
     m_texto = texto;
-    if (ativa() && m_espera.isEmpty()) {
-        diz(texto);
+    m_espera.append(texto);
+    if (ativa()) {
+        // Said from the loop, after what the event that made it tells of the focus (a board
+        // taking the focus tells its cell from the loop): a screen reader speaks the last
+        // thing it is told, cutting off what came before.
+        if (!m_agendada) {
+            m_agendada = true;
+            QMetaObject::invokeMethod(this, [this] { solta(); }, Qt::QueuedConnection);
+        }
         return;
     }
-    m_espera.append(texto);
     if (window()->isVisible() && !m_prazo->isActive())
         m_prazo->start();
 }
@@ -94,6 +100,7 @@ void AvisoFalado::diz(const QString &texto)
 
 void AvisoFalado::solta()
 {
+    m_agendada = false;
     m_prazo->stop();
     for (const QString &t : std::exchange(m_espera, {}))
         diz(t);

@@ -52,7 +52,7 @@ class Falha(Exception):
 
 def falta_ferramenta():
     """What is missing to run Orca here, or None."""
-    for programa in ('Xvfb', 'xdotool', 'openbox', 'dbus-run-session'):
+    for programa in ('Xvfb', 'xdotool', 'xprop', 'openbox', 'dbus-run-session'):
         if not shutil.which(programa):
             return programa
     for caminho in ('/usr/libexec/at-spi-bus-launcher', '/usr/bin/orca', '/usr/bin/python3'):
@@ -159,10 +159,38 @@ class Sessao:
         if not numero.strip():
             raise Falha('Xvfb did not start')
         self.env['DISPLAY'] = ':' + numero.decode().strip()
+        self.espera(lambda: self.propriedade_raiz('_NET_SUPPORTING_WM_CHECK') is not None, 'the display')
+
+    def propriedade_raiz(self, nome):
+        """A property of the root window as xprop prints it; None while the display answers no one."""
+        r = subprocess.run(['xprop', '-root', nome], env=self.env, capture_output=True, text=True)
+        return r.stdout if r.returncode == 0 else None
+
+    @staticmethod
+    def espera(teste, o_que, prazo=20.0):
+        fim = time.monotonic() + prazo
+        while not teste():
+            if time.monotonic() > fim:
+                raise Falha('no %s within %.0f s' % (o_que, prazo))
+            time.sleep(0.05)
+
+    def abre_gerenciador(self):
+        # Openbox now and then cannot open a display that has just come up: it is started again.
+        for _ in range(3):
+            gerenciador = self.inicia(['openbox'])
+            try:
+                self.espera(lambda: gerenciador.poll() is not None
+                            or 'window id' in (self.propriedade_raiz('_NET_SUPPORTING_WM_CHECK') or ''),
+                            'window manager')
+            except Falha:
+                continue
+            if gerenciador.poll() is None:
+                return
+        raise Falha('openbox did not start')
 
     def abre_orca(self, fala):
         self.inicia(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'])
-        self.inicia(['openbox'])
+        self.abre_gerenciador()
         preferencias = os.path.join(self.pasta, 'orca')
         os.makedirs(preferencias, exist_ok=True)
         lancador = os.path.join(self.pasta, 'orca_sem_som.py')
