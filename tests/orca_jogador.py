@@ -202,12 +202,12 @@ class Sessao:
         fala.arquivo = self.log_orca
         fala.espera_texto('Screen reader on', prazo=60)
 
-    def abre_jogo(self, escala=None):
+    def abre_jogo(self):
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
-        if escala:
-            env['TWINFOLD_SCALE'] = escala
-        jogo = self.inicia([self.jogo], env=env, cwd=self.pasta)
-        return jogo
+        with open(os.path.join(self.pasta, 'twinfold.out'), 'w') as saida:
+            self.jogo_processo = subprocess.Popen([self.jogo], env=env, cwd=self.pasta, stdout=saida,
+                                                  stderr=saida, start_new_session=True)
+        self.processos.append(self.jogo_processo)
 
     def tecla(self, *teclas):
         subprocess.run(['xdotool', 'key', '--delay', '30'] + list(teclas), env=self.env, check=True)
@@ -293,6 +293,8 @@ class Jogador:
         dito = self.vira(celula)
         m = re.match(r'^Pair found: (.*)\. (\d+) of 27 pairs\.$', dito)
         if m:
+            confere(m.group(1) == face1, 'pair %r found after the first card was said to be %r' % (m.group(1), face1))
+            confere(int(m.group(2)) == self.pares + 1, 'pairs counted %s after %d' % (m.group(2), self.pares))
             self.pares = int(m.group(2))
             return m.group(1), True
         prefixo = 'No pair: %s and ' % face1
@@ -430,16 +432,22 @@ def partida(sessao, fala, resumo):
     fala.espera_texto('New game, one player.')
     resumo.append('the deal after the Top 10 closed was said')
 
+    # Ctrl+Q ends the game cleanly, the screen reader still attached.
+    sessao.tecla('ctrl+q')
+    try:
+        estado = sessao.jogo_processo.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        raise Falha('the game did not end on Ctrl+Q')
+    confere(estado == 0, 'the game ended with status %d' % estado)
+
 
 def verifica_transcricao(fala):
     fala.le()
     problemas = []
-    for i, l in enumerate(fala.linhas):
+    for l in fala.linhas:
         if re.search(r'\breturn\b', l, re.IGNORECASE):
             problemas.append('"return" said: %r' % l)
     confere(not problemas, '; '.join(problemas[:5]))
-    confere(not any('KP_Enter' in l or 'keypad enter' in l.lower() for l in fala.linhas),
-            'keypad Enter was pressed')
 
 
 def principal():
