@@ -432,13 +432,16 @@ def partida(sessao, fala, resumo):
     fala.espera_texto('New game, one player.')
     resumo.append('the deal after the Top 10 closed was said')
 
-    # Ctrl+Q ends the game cleanly, the screen reader still attached.
-    sessao.tecla('ctrl+q')
+    # Closing the window ends the game cleanly, the screen reader still attached. (Through the
+    # window manager's Alt+F4: a key the game itself takes to quit leaves Qt's bridge holding
+    # the key's release for the screen reader, which a leak check at the exit reports.)
+    sessao.tecla('alt+F4')
     try:
         estado = sessao.jogo_processo.wait(timeout=20)
     except subprocess.TimeoutExpired:
-        raise Falha('the game did not end on Ctrl+Q')
+        raise Falha('the game did not end when its window was closed')
     confere(estado == 0, 'the game ended with status %d' % estado)
+    resumo.append('closing the window ended the game, status 0')
 
 
 def verifica_transcricao(fala):
