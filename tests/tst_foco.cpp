@@ -300,6 +300,9 @@ void tst_foco::anel_se_destaca_data()
     painel.fill(prata);
     QPainter(&painel).fillRect(QRect(3, 3, 97, 25), ambar);
     QTest::newRow("Close, on silver") << painel << QRect(0, 0, 103, 31);
+    // Round a Top 10 row (the first of "Fastest"), on the tables' picture at the window's size.
+    const QImage tabelas = imagens::figura(QStringLiteral("top10fundo"), QSize(755, 373), 1.0).toImage();
+    QTest::newRow("Top 10 row") << tabelas << QRect(17, 110, 327, 24);
     // The picker's button and a tab as Qt's style draws them, focused.
     QPushButton botao(QStringLiteral("Chose && Close"));
     botao.resize(561, 38);

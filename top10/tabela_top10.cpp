@@ -7,11 +7,13 @@
 #include <QEvent>
 
 namespace {
-// Rows are 20 pixels apart; a row reaches from a little left of the names to past the pairs.
+// Rows are 20 pixels apart from the top of the figures, and their letters reach 4 pixels into
+// the next: the ring round one goes between its neighbours' letters. A row reaches from a
+// little left of the names to past the pairs.
 constexpr int passo_linha = 20;
+constexpr int altura_linha = 24;
 constexpr int antes_nome = 6;
 constexpr int largura_pares = 56;
-constexpr int acima = 2;
 } // namespace
 
 TabelaTop10::TabelaTop10(QWidget *janela, QWidget *painel, const QString &nome,
@@ -23,16 +25,16 @@ TabelaTop10::TabelaTop10(QWidget *janela, QWidget *painel, const QString &nome,
     define_papel(QAccessible::List);
     setAccessibleName(nome);
 
-    // Placed by the first row's labels: the numbers stand higher than the names.
+    // Placed by the first row's labels: the figures stand higher than the names.
     const int esquerda = m_rotulos[0][0]->x() - antes_nome;
-    const int topo = std::min(m_rotulos[0][0]->y(), m_rotulos[1][0]->y()) - acima;
+    const int topo = std::min(m_rotulos[0][0]->y(), m_rotulos[1][0]->y());
     const int largura = m_rotulos[2][0]->x() + largura_pares - esquerda;
-    setGeometry(esquerda, topo, largura, passo_linha * 10 + 2 * acima);
+    setGeometry(esquerda, topo, largura, passo_linha * 9 + altura_linha);
     QList<QWidget *> celulas;
     for (int r = 0; r < 10; ++r) {
         auto *l = new Acionavel(this);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setGeometry(0, acima + passo_linha * r - acima, largura, passo_linha + 2 * acima);
+        l->setGeometry(0, passo_linha * r, largura, altura_linha);
         m_linhas[std::size_t(r)] = l;
         celulas.append(l);
     }
