@@ -2,10 +2,8 @@
 
 #include "acionavel.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QTabBar>
 #include <QList>
 #include <QPainter>
 #include <QPointer>
@@ -35,23 +33,10 @@ AnelFoco *anel_de(const QWidget *w)
     return nullptr;
 }
 
-// The game's own controls that take the focus, and Qt's buttons and tabs, whose own marks
-// hardly show (a tint on a tab, a dotted line or nothing on a button). Edits show their caret.
+// The game's own controls that take the focus; Qt's draw their own mark.
 bool leva_anel(const QWidget *w)
 {
-    if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w))
-        return true;
     return qobject_cast<const Acionavel *>(w) && (w->focusPolicy() & Qt::TabFocus);
-}
-
-// Where the ring goes round a control, in its coordinates: the tab shown, on a row of tabs.
-QRect area_anel(const QWidget *w)
-{
-    if (const auto *a = qobject_cast<const Acionavel *>(w))
-        return a->area_anel();
-    if (const auto *t = qobject_cast<const QTabBar *>(w))
-        return t->tabRect(t->currentIndex());
-    return w->rect();
 }
 
 // Watches every event of the application for the few that move or show a ring: keys and
@@ -178,7 +163,7 @@ void AnelFoco::reposiciona()
             hide();
         return;
     }
-    QRect r = area_anel(f);
+    QRect r = static_cast<const Acionavel *>(f)->area_anel();
     const int m = f->property(propriedade_margem).toInt();
     r.adjust(-m, -m, m, m);
     r.moveTopLeft(f->mapTo(m_janela, r.topLeft()));

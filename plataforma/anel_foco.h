@@ -1,8 +1,9 @@
 #pragma once
 // The keyboard focus ring of one window, drawn over the game's own control that holds the
-// focus there (over its focused cell, on a board), or over Qt's button or shown tab. It shows
-// once a key is pressed and hides at the next mouse click, in any window of the game, so mouse
-// play looks as it always did; a window under a modal one shows none. Edits keep their caret.
+// focus there (over its focused cell, on a board). It shows once a key is pressed and hides
+// at the next mouse click, in any window of the game, so mouse play looks as it always did;
+// a window under a modal one shows none. Qt's own controls (edits, buttons, tabs) keep their
+// own focus marks.
 //
 // It derives from QFocusFrame, which assistive tools skip, so no window lists an unnamed
 // extra control; it places and sizes itself, though, and tracks no widget of its own.

@@ -2,7 +2,6 @@
 
 #include "media/toca_som.h"
 #include "plataforma/acessivel_na_tela.h"
-#include "plataforma/anel_foco.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/aviso_falado.h"
 #include "plataforma/estilo_jogo.h"
@@ -166,7 +165,6 @@ Ttemas::Ttemas(QWidget *pai)
     btnfecha->setFocus();
 
     m_aviso = new AvisoFalado(this);
-    new AnelFoco(this);
 }
 
 Ttemas::~Ttemas()

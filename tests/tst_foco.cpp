@@ -11,8 +11,6 @@
 #include "temas/catalogo.h"
 
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabBar>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -104,7 +102,6 @@ private slots:
     void teclas_que_acionam_data();
     void teclas_que_acionam();
     void anel_segue_o_foco();
-    void anel_em_botao_e_abas();
     void anel_se_destaca_data();
     void anel_se_destaca();
 };
@@ -242,35 +239,6 @@ void tst_foco::anel_segue_o_foco()
     QVERIFY(outra.hasFocus());
 }
 
-// Qt's button and tabs show their focus faintly (the picker's): the ring goes round the
-// button, and round the tab shown, following the arrow keys along the row.
-void tst_foco::anel_em_botao_e_abas()
-{
-    QWidget janela;
-    janela.resize(300, 200);
-    QTabBar abas(&janela);
-    for (const char *t : {"Default", "Letters", "Colors"})
-        abas.addTab(QString::fromLatin1(t));
-    abas.move(10, 10);
-    abas.setFocusPolicy(Qt::TabFocus);
-    QPushButton botao(QStringLiteral("Chose && Close"), &janela);
-    botao.setGeometry(10, 120, 200, 38);
-    auto *anel = new AnelFoco(&janela);
-    janela.show();
-    QVERIFY(QTest::qWaitForWindowActive(&janela));
-    botao.setFocus();
-    QTest::keyClick(janela.windowHandle(), Qt::Key_Shift);
-    QCOMPARE(anel->alvo(), static_cast<QWidget *>(&botao));
-    QCOMPARE(anel->geometry(), botao.geometry());
-
-    QTest::keyClick(janela.windowHandle(), Qt::Key_Tab);
-    QCOMPARE(janela.focusWidget(), static_cast<QWidget *>(&abas));
-    QTRY_COMPARE(anel->geometry(), abas.tabRect(0).translated(abas.pos()));
-    QTest::keyClick(janela.windowHandle(), Qt::Key_Right);
-    QCOMPARE(abas.currentIndex(), 1);
-    QTRY_COMPARE(anel->geometry(), abas.tabRect(1).translated(abas.pos()));
-}
-
 // The ring, drawn over each picture as the game shows it, stands out all round.
 void tst_foco::anel_se_destaca_data()
 {
@@ -301,18 +269,8 @@ void tst_foco::anel_se_destaca_data()
     QPainter(&painel).fillRect(QRect(3, 3, 97, 25), ambar);
     QTest::newRow("Close, on silver") << painel << QRect(0, 0, 103, 31);
     // Round a Top 10 row (the first of "Fastest"), on the tables' picture at the window's size.
-    const QImage tabelas = imagens::figura(QStringLiteral("top10fundo"), QSize(755, 373), 1.0).toImage();
+    const QImage tabelas = imagens::figura(QStringLiteral("top10fundo"), QSize(755, 349), 1.0).toImage();
     QTest::newRow("Top 10 row") << tabelas << QRect(17, 110, 327, 24);
-    // The picker's button and a tab as Qt's style draws them, focused.
-    QPushButton botao(QStringLiteral("Chose && Close"));
-    botao.resize(561, 38);
-    const QImage b = botao.grab().toImage();
-    QTest::newRow("picker's button") << b << b.rect();
-    QTabBar abas;
-    for (const char *t : {"Default", "Letters"})
-        abas.addTab(QString::fromLatin1(t));
-    abas.resize(abas.sizeHint());
-    QTest::newRow("picker's tab") << abas.grab().toImage() << abas.tabRect(0);
 }
 
 void tst_foco::anel_se_destaca()
