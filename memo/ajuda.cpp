@@ -7,9 +7,11 @@ namespace {
 
 constexpr Tecla tabela[] = {
     {QT_TRANSLATE_NOOP("Ajuda", "board"), QT_TRANSLATE_NOOP("Ajuda", "arrow keys"),
-     QT_TRANSLATE_NOOP("Ajuda", "move the ring one card (a card already taken off keeps its place)")},
+     QT_TRANSLATE_NOOP("Ajuda", "move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears \"Edge\"")},
     {QT_TRANSLATE_NOOP("Ajuda", "board"), QT_TRANSLATE_NOOP("Ajuda", "Space or Enter"),
      QT_TRANSLATE_NOOP("Ajuda", "turn the card under the ring, as a click does")},
+    {QT_TRANSLATE_NOOP("Ajuda", "main window"), QT_TRANSLATE_NOOP("Ajuda", "S"),
+     QT_TRANSLATE_NOOP("Ajuda", "say the scores: pairs flipped and time, or both players' points and whose turn it is (for screen readers)")},
     {QT_TRANSLATE_NOOP("Ajuda", "main window"), QT_TRANSLATE_NOOP("Ajuda", "Tab, Shift+Tab"),
      QT_TRANSLATE_NOOP("Ajuda", "go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board")},
     {QT_TRANSLATE_NOOP("Ajuda", "tool image"), QT_TRANSLATE_NOOP("Ajuda", "Space or Enter"),
@@ -36,6 +38,10 @@ constexpr Tecla tabela[] = {
      QT_TRANSLATE_NOOP("Ajuda", "close it without choosing (a new game is dealt, as with its close box)")},
     {QT_TRANSLATE_NOOP("Ajuda", "result panel"), QT_TRANSLATE_NOOP("Ajuda", "Tab, then Space"),
      QT_TRANSLATE_NOOP("Ajuda", "from your name to Close, and press it (no other key closes the panel)")},
+    {QT_TRANSLATE_NOOP("Ajuda", "Top 10 tables"), QT_TRANSLATE_NOOP("Ajuda", "Up, Down"),
+     QT_TRANSLATE_NOOP("Ajuda", "move along a table, row by row (they open on the first row of \"Fastest\")")},
+    {QT_TRANSLATE_NOOP("Ajuda", "Top 10 tables"), QT_TRANSLATE_NOOP("Ajuda", "Tab, Shift+Tab"),
+     QT_TRANSLATE_NOOP("Ajuda", "go to the other table")},
     {QT_TRANSLATE_NOOP("Ajuda", "Top 10 tables"), QT_TRANSLATE_NOOP("Ajuda", "Escape"),
      QT_TRANSLATE_NOOP("Ajuda", "close them")},
     {QT_TRANSLATE_NOOP("Ajuda", "About window"), QT_TRANSLATE_NOOP("Ajuda", "Space, Enter or Escape"),

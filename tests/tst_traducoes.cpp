@@ -4,6 +4,7 @@
 #include "media/toca_som.h"
 #include "memo/conversao.h"
 #include "memo/tajuda.h"
+#include "plataforma/acionavel.h"
 #include "plataforma/aplicacao.h"
 #include "plataforma/figura.h"
 #include "plataforma/idioma.h"
@@ -107,6 +108,9 @@ QMap<QString, QString> textos(QWidget *raiz)
             poe("caption", w->windowTitle());
         poe("hint", w->toolTip());
         poe("name", w->accessibleName());
+        // Cards and faces are named without telling assistive tools (no flood of events).
+        if (auto *a = qobject_cast<Acionavel *>(w); a && w->accessibleName().isEmpty())
+            poe("name", a->nome_falado());
         poe("description", w->accessibleDescription());
         if (auto *r = qobject_cast<Rotulo *>(w))
             poe("text", r->texto());

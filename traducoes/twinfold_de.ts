@@ -12,10 +12,6 @@
         <translation>Pfeiltasten</translation>
     </message>
     <message>
-        <source>move the ring one card (a card already taken off keeps its place)</source>
-        <translation>bewegen den Ring um eine Karte (eine schon entfernte Karte behält ihren Platz)</translation>
-    </message>
-    <message>
         <source>Space or Enter</source>
         <translation>Leertaste oder Eingabe</translation>
     </message>
@@ -194,6 +190,37 @@
     <message>
         <source>Does</source>
         <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
+        <translation>bewegen den Ring um eine Karte (eine schon entfernte Karte behält ihren Platz); am Rand hört ein Bildschirmleser „Rand“</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
+        <translation>sagt den Stand: aufgedeckte Paare und Zeit, oder die Punkte beider Spieler und wer dran ist (für Bildschirmleser)</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil hoch, Pfeil runter</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
+        <translation>bewegen sich Zeile für Zeile durch eine Tabelle (sie öffnen in der ersten Zeile von „Am schnellsten“)</translation>
+    </message>
+    <message>
+        <source>go to the other table</source>
+        <translation>wechseln zur anderen Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoFalado</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Ansagen</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1114,18 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
+        <translation>Twinfold 2. Memory-Kartenspiel vom Twinfold-Team. Version 2.0. Freie Software für Linux.</translation>
+    </message>
+    <message>
+        <source>quen417, bursting out of an explosion</source>
+        <translation>quen417, bricht aus einer Explosion hervor</translation>
+    </message>
+    <message>
+        <source>tramboli, tumbling down</source>
+        <translation>tramboli, purzelt herunter</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -1238,22 +1277,6 @@
         <translation>Leider nicht verfügbar ...</translation>
     </message>
     <message>
-        <source>Pairs flipped: %1</source>
-        <translation>Aufgedeckte Paare: %1</translation>
-    </message>
-    <message>
-        <source>Time: %1</source>
-        <translation>Zeit: %1</translation>
-    </message>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Spieler %1: %2</translation>
-    </message>
-    <message>
-        <source>Player %1: %2, to play</source>
-        <translation>Spieler %1: %2, ist dran</translation>
-    </message>
-    <message>
         <source>New game, one player.</source>
         <translation>Neues Spiel, ein Spieler.</translation>
     </message>
@@ -1349,6 +1372,18 @@
         <source>viu ?</source>
         <translation>gesehen ?</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1. Time: %2.</source>
+        <translation>Aufgedeckte Paare: %1. Zeit: %2.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
+        <translation>Spieler 1: %1. Spieler 2: %2. Spieler %3 ist dran.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1419,6 +1454,18 @@
     <message>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Motive</translation>
+    </message>
+    <message>
+        <source>%1, tab %2 of %3: %4.</source>
+        <translation>%1, Reiter %2 von %3: %4.</translation>
     </message>
 </context>
 </TS>

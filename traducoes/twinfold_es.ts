@@ -12,10 +12,6 @@
         <translation>flechas</translation>
     </message>
     <message>
-        <source>move the ring one card (a card already taken off keeps its place)</source>
-        <translation>mueven el anillo una carta (una carta ya retirada conserva su sitio)</translation>
-    </message>
-    <message>
         <source>Space or Enter</source>
         <translation>Espacio o Intro</translation>
     </message>
@@ -194,6 +190,37 @@
     <message>
         <source>Does</source>
         <translation>Hace</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
+        <translation>mueven el anillo una carta (una carta ya retirada conserva su sitio); en el borde un lector de pantalla oye «Borde»</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
+        <translation>dice el marcador: pares volteados y tiempo, o los puntos de los dos jugadores y a quién le toca (para lectores de pantalla)</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Arriba, Abajo</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
+        <translation>recorren una tabla fila por fila (se abren en la primera fila de «Más rápidos»)</translation>
+    </message>
+    <message>
+        <source>go to the other table</source>
+        <translation>pasan a la otra tabla</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoFalado</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Avisos</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1114,18 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
+        <translation>Twinfold 2. Juego de cartas de parejas, del equipo Twinfold. Versión 2.0. Software libre para Linux.</translation>
+    </message>
+    <message>
+        <source>quen417, bursting out of an explosion</source>
+        <translation>quen417, saliendo de una explosión</translation>
+    </message>
+    <message>
+        <source>tramboli, tumbling down</source>
+        <translation>tramboli, cayendo dando tumbos</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -1238,22 +1277,6 @@
         <translation>Lo siento, no disponible ...</translation>
     </message>
     <message>
-        <source>Pairs flipped: %1</source>
-        <translation>Pares volteados: %1</translation>
-    </message>
-    <message>
-        <source>Time: %1</source>
-        <translation>Tiempo: %1</translation>
-    </message>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Jugador %1: %2</translation>
-    </message>
-    <message>
-        <source>Player %1: %2, to play</source>
-        <translation>Jugador %1: %2, le toca jugar</translation>
-    </message>
-    <message>
         <source>New game, one player.</source>
         <translation>Partida nueva, un jugador.</translation>
     </message>
@@ -1349,6 +1372,18 @@
         <source>viu ?</source>
         <translation>¿lo viste ?</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1. Time: %2.</source>
+        <translation>Pares volteados: %1. Tiempo: %2.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
+        <translation>Jugador 1: %1. Jugador 2: %2. Juega el jugador %3.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1419,6 +1454,18 @@
     <message>
         <source>Code</source>
         <translation>Código</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>%1, tab %2 of %3: %4.</source>
+        <translation>%1, pestaña %2 de %3: %4.</translation>
     </message>
 </context>
 </TS>

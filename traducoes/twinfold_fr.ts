@@ -12,10 +12,6 @@
         <translation>flèches</translation>
     </message>
     <message>
-        <source>move the ring one card (a card already taken off keeps its place)</source>
-        <translation>déplacent l’anneau d’une carte (une carte déjà retirée garde sa place)</translation>
-    </message>
-    <message>
         <source>Space or Enter</source>
         <translation>Espace ou Entrée</translation>
     </message>
@@ -194,6 +190,37 @@
     <message>
         <source>Does</source>
         <translation>Effet</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
+        <translation>déplacent l’anneau d’une carte (une carte déjà retirée garde sa place) ; au bord, un lecteur d’écran entend « Bord »</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
+        <translation>dit les scores : paires retournées et temps, ou les points des deux joueurs et à qui c’est le tour (pour les lecteurs d’écran)</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
+        <translation>parcourent un tableau ligne par ligne (ils s’ouvrent sur la première ligne de « Les plus rapides »)</translation>
+    </message>
+    <message>
+        <source>go to the other table</source>
+        <translation>passent à l’autre tableau</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoFalado</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Annonces</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1114,18 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
+        <translation>Twinfold 2. Jeu de cartes de paires, par l’équipe Twinfold. Version 2.0. Logiciel libre pour Linux.</translation>
+    </message>
+    <message>
+        <source>quen417, bursting out of an explosion</source>
+        <translation>quen417, jaillissant d’une explosion</translation>
+    </message>
+    <message>
+        <source>tramboli, tumbling down</source>
+        <translation>tramboli, dégringolant</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -1238,22 +1277,6 @@
         <translation>Désolé, pas disponible ...</translation>
     </message>
     <message>
-        <source>Pairs flipped: %1</source>
-        <translation>Paires retournées : %1</translation>
-    </message>
-    <message>
-        <source>Time: %1</source>
-        <translation>Temps : %1</translation>
-    </message>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Joueur %1 : %2</translation>
-    </message>
-    <message>
-        <source>Player %1: %2, to play</source>
-        <translation>Joueur %1 : %2, à lui de jouer</translation>
-    </message>
-    <message>
         <source>New game, one player.</source>
         <translation>Nouvelle partie, un joueur.</translation>
     </message>
@@ -1349,6 +1372,18 @@
         <source>viu ?</source>
         <translation>vu ?</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1. Time: %2.</source>
+        <translation>Paires retournées : %1. Temps : %2.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
+        <translation>Joueur 1 : %1. Joueur 2 : %2. Au joueur %3 de jouer.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1419,6 +1454,18 @@
     <message>
         <source>Code</source>
         <translation>Code</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Thèmes</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>%1, tab %2 of %3: %4.</source>
+        <translation>%1, onglet %2 sur %3 : %4.</translation>
     </message>
 </context>
 </TS>

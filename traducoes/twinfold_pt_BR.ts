@@ -12,10 +12,6 @@
         <translation>setas</translation>
     </message>
     <message>
-        <source>move the ring one card (a card already taken off keeps its place)</source>
-        <translation>movem o anel uma carta (uma carta já retirada guarda o seu lugar)</translation>
-    </message>
-    <message>
         <source>Space or Enter</source>
         <translation>Espaço ou Enter</translation>
     </message>
@@ -194,6 +190,37 @@
     <message>
         <source>Does</source>
         <translation>Faz</translation>
+    </message>
+    <message>
+        <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
+        <translation>movem o anel uma carta (uma carta já retirada guarda o seu lugar); na borda um leitor de tela ouve "Borda"</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
+        <translation>diz o placar: pares virados e tempo, ou os pontos dos dois jogadores e de quem é a vez (para leitores de tela)</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Cima, Baixo</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
+        <translation>percorrem uma tabela linha a linha (abrem na primeira linha de "Mais rápidos")</translation>
+    </message>
+    <message>
+        <source>go to the other table</source>
+        <translation>passam para a outra tabela</translation>
+    </message>
+</context>
+<context>
+    <name>AvisoFalado</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Avisos</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1114,18 @@
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
+        <translation>Twinfold 2. Jogo da memória de cartas, da equipe Twinfold. Versão 2.0. Software livre para Linux.</translation>
+    </message>
+    <message>
+        <source>quen417, bursting out of an explosion</source>
+        <translation>quen417, saindo de uma explosão</translation>
+    </message>
+    <message>
+        <source>tramboli, tumbling down</source>
+        <translation>tramboli, caindo aos trambolhões</translation>
+    </message>
 </context>
 <context>
     <name>TfrmTop10</name>
@@ -1238,22 +1277,6 @@
         <translation>Desculpe, não disponível ...</translation>
     </message>
     <message>
-        <source>Pairs flipped: %1</source>
-        <translation>Pares virados: %1</translation>
-    </message>
-    <message>
-        <source>Time: %1</source>
-        <translation>Tempo: %1</translation>
-    </message>
-    <message>
-        <source>Player %1: %2</source>
-        <translation>Jogador %1: %2</translation>
-    </message>
-    <message>
-        <source>Player %1: %2, to play</source>
-        <translation>Jogador %1: %2, joga agora</translation>
-    </message>
-    <message>
         <source>New game, one player.</source>
         <translation>Novo jogo, um jogador.</translation>
     </message>
@@ -1349,6 +1372,18 @@
         <source>viu ?</source>
         <translation>viu ?</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borda</translation>
+    </message>
+    <message>
+        <source>Pairs flipped: %1. Time: %2.</source>
+        <translation>Pares virados: %1. Tempo: %2.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
+        <translation>Jogador 1: %1. Jogador 2: %2. Joga o jogador %3.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1419,6 +1454,18 @@
     <message>
         <source>Code</source>
         <translation>Código</translation>
+    </message>
+    <message>
+        <source>Themes</source>
+        <translation>Temas</translation>
+    </message>
+    <message>
+        <source>Faces</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>%1, tab %2 of %3: %4.</source>
+        <translation>%1, aba %2 de %3: %4.</translation>
     </message>
 </context>
 </TS>
