@@ -1,12 +1,12 @@
 // Twinfold 2: the application, its four windows and the message loop.
-#include "media/toca_som.h"
-#include "memo/tmemoria.h"
-#include "plataforma/ajustes.h"
-#include "plataforma/idioma.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/escala.h"
-#include "plataforma/tela.h"
-#include "plataforma/texto_pronto.h"
+#include "plataforma/som/toca_som.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/sistema/ajustes.h"
+#include "plataforma/sistema/idioma.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/sistema/escala.h"
+#include "plataforma/sistema/tela.h"
+#include "plataforma/imagens/texto_pronto.h"
 
 #include <QGuiApplication>
 

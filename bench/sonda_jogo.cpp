@@ -10,12 +10,12 @@
 //             TWINFOLD_BENCH_SEGUNDOS s and the text half a tick after that
 #include "sonda.h"
 
-#include "memo/mesa.h"
-#include "memo/tmemoria.h"
-#include "plataforma/animacao.h"
-#include "plataforma/figura.h"
-#include "plataforma/rotulo.h"
-#include "temas/ttemas.h"
+#include "janelas/memo/mesa.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/rotulo.h"
+#include "janelas/temas/ttemas.h"
 
 #include <QCoreApplication>
 #include <QTabWidget>

@@ -25,10 +25,8 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/${TWINFOLD_ID}.desktop.in
 configure_file(${CMAKE_SOURCE_DIR}/dist/twinfold-desktop.in
                ${CMAKE_BINARY_DIR}/dist/twinfold-desktop @ONLY)
 
-# PNG icons from the same SVG as the scalable one; the small sizes from their own drawings,
-# made on those pixels.
-qt_add_executable(rasteriza ${CMAKE_SOURCE_DIR}/tools/rasteriza.cpp)
-target_link_libraries(rasteriza PRIVATE Qt6::Gui Qt6::Svg)
+# PNG icons from the same SVG as the scalable one (tools/geradores' rasteriza); the small
+# sizes from their own drawings, made on those pixels.
 set(TWINFOLD_ICONES)
 foreach(lado 16 24 32 48 64 128 256)
   set(png ${CMAKE_BINARY_DIR}/dist/icone-${lado}.png)

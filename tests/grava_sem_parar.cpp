@@ -1,7 +1,7 @@
 // Child of tst_gravacao_segura: saves two records into DIR/top10.dat, one after the other, until
 // it is killed. Usage: grava_sem_parar DIR [nomeado] (DIR/a.dat and DIR/b.dat hold the two
 // records; "nomeado" makes every save use a named temporary file).
-#include "top10/recordes.h"
+#include "regras/top10/recordes.h"
 
 #include <cstdio>
 #include <cstring>

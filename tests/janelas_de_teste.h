@@ -1,13 +1,13 @@
 #pragma once
 // The four windows as the program makes them, in a temporary working directory of their
 // own (where top10.dat goes), the main window shown; all undone on destruction.
-#include "memo/mesa.h"
-#include "memo/tmemoria.h"
-#include "plataforma/temporizador.h"
-#include "plataforma/caixas.h"
-#include "sobre/tfrmsobre.h"
-#include "temas/ttemas.h"
-#include "top10/tfrmtop10.h"
+#include "janelas/memo/mesa.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/sistema/temporizador.h"
+#include "plataforma/controles/caixas.h"
+#include "janelas/sobre/tfrmsobre.h"
+#include "janelas/temas/ttemas.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,11 +6,11 @@
 //   --fechas N  presses Close again while the panel stays (a save that failed), N times at most
 // Prints each message box's text as "caixa: TEXT", "esperando" when Close waits for another
 // game's save, and "tabelas" once the window shows the tables.
-#include "memo/jogo.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/caixas.h"
-#include "plataforma/painel.h"
-#include "top10/tfrmtop10.h"
+#include "regras/jogo.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/painel.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QApplication>
 #include <QDir>

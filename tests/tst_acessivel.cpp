@@ -4,21 +4,21 @@
 // by row, the picker's faces and the theme it shows, the About window, and the hidden theme
 // nowhere in sight before its code. What Orca itself makes of them: tests/orca_jogador.py.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "memo/tmemoria.h"
-#include "plataforma/animacao.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/aviso_falado.h"
-#include "plataforma/caixas.h"
-#include "plataforma/figura.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "plataforma/tabuleiro.h"
-#include "plataforma/temporizador.h"
-#include "sobre/tfrmsobre.h"
-#include "temas/catalogo.h"
-#include "temas/ttemas.h"
-#include "top10/recordes.h"
-#include "top10/tfrmtop10.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "plataforma/controles/tabuleiro.h"
+#include "plataforma/sistema/temporizador.h"
+#include "janelas/sobre/tfrmsobre.h"
+#include "regras/temas/catalogo.h"
+#include "janelas/temas/ttemas.h"
+#include "regras/top10/recordes.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QAccessibleActionInterface>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The sound switch: the settings file it is kept in (where it lies, what it holds, what a
 // missing or damaged one means) and the cues it silences, with no sound device opened.
-#include "media/toca_som.h"
-#include "plataforma/ajustes.h"
+#include "plataforma/som/toca_som.h"
+#include "plataforma/sistema/ajustes.h"
 #include "wav_de_teste.h"
 
 #include <QDir>

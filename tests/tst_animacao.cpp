@@ -3,9 +3,9 @@
 // and past ratio 1 the frames drawn from the finer file beside it that needs no
 // scaling up (a file that does not match it left alone).
 #include "fixture_avi.h"
-#include "plataforma/animacao.h"
-#include "plataforma/leitor_avi.h"
-#include "plataforma/quadros_finos.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/imagens/leitor_avi.h"
+#include "plataforma/desenho/quadros_finos.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // Picture control, caption panel and text label.
-#include "plataforma/aplicacao.h"
-#include "plataforma/desenho_texto.h"
-#include "plataforma/figura.h"
-#include "plataforma/fonte.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "plataforma/texto_pronto.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/desenho/desenho_texto.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/desenho/fonte.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "plataforma/imagens/texto_pronto.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,16 +6,16 @@
 
 // Clicks go through the window, so a card's place reaches the card.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "memo/tmemoria.h"
-#include "plataforma/caixas.h"
-#include "plataforma/figura.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "sobre/tfrmsobre.h"
-#include "temas/ttemas.h"
-#include "top10/nome.h"
-#include "top10/recordes.h"
-#include "top10/tfrmtop10.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "janelas/sobre/tfrmsobre.h"
+#include "janelas/temas/ttemas.h"
+#include "regras/top10/nome.h"
+#include "regras/top10/recordes.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // any bytes, names outside Windows-1252, malformed numbers, and AVI files that are empty, cut,
 // huge or of the wrong kind. Each gives a clear error or a sound value; nothing crashes or is lost.
 #include "fixture_avi.h"
-#include "memo/conversao.h"
-#include "plataforma/leitor_avi.h"
-#include "top10/nome.h"
-#include "top10/recordes.h"
+#include "regras/conversao.h"
+#include "plataforma/imagens/leitor_avi.h"
+#include "regras/top10/nome.h"
+#include "regras/top10/recordes.h"
 
 #include <QCoreApplication>
 #include <QDir>

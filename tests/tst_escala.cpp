@@ -4,15 +4,15 @@
 // were, the client centred in a larger window, and places told to assistive tools in screen
 // pixels.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "memo/tmemoria.h"
-#include "top10/tfrmtop10.h"
-#include "plataforma/animacao.h"
-#include "plataforma/escala.h"
-#include "plataforma/figura.h"
-#include "plataforma/imagens.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "top10/tabela_top10.h"
+#include "janelas/memo/tmemoria.h"
+#include "janelas/top10/tfrmtop10.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/sistema/escala.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "janelas/top10/tabela_top10.h"
 #include "janelas_de_teste.h"
 
 #include <QAccessible>

@@ -2,10 +2,10 @@
 // the message and input boxes show their focus with at least 3:1 contrast all round; the
 // buttons are rounded and amber on the windows' parchment; and the style moves nothing:
 // every control keeps the place and size it has under Fusion.
-#include "plataforma/caixas.h"
-#include "plataforma/estilo_jogo.h"
-#include "plataforma/fonte.h"
-#include "temas/ttemas.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/estilo_jogo.h"
+#include "plataforma/desenho/fonte.h"
+#include "janelas/temas/ttemas.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -2,13 +2,13 @@
 // ring following the focus, shown after a key and hidden at a click, clipped to what shows;
 // and the ring standing out on every card face, the card back, the empty board and the
 // grounds of the tool images and the dialogs.
-#include "plataforma/anel_foco.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/figura.h"
-#include "plataforma/imagens.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "temas/catalogo.h"
+#include "plataforma/controles/anel_foco.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "regras/temas/catalogo.h"
 
 #include <QLineEdit>
 #include <QPainter>

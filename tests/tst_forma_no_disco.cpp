@@ -1,6 +1,6 @@
 // The measure of how far a Colors shape stands off the gold disc: the faces as drawn pass
 // under every vision, and it falls when the plate is left out or takes the gold's colour.
-#include "tools/forma_no_disco.h"
+#include "forma_no_disco.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include "bytes_de_arquivo.h"
 #include "acl_de_teste.h"
 #include "como_jogador.h"
-#include "top10/recordes.h"
+#include "regras/top10/recordes.h"
 #include "travado.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Every picture the windows ask for exists, has the size its control expects
 // and renders to something; the cache hands back the very same pixmaps.
-#include "plataforma/desenho_svg.h"
-#include "plataforma/imagens.h"
+#include "plataforma/desenho/desenho_svg.h"
+#include "plataforma/imagens/imagens.h"
 
 #include <QColor>
 #include <QFile>

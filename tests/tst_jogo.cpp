@@ -1,5 +1,5 @@
 // The game rules driven by cell numbers through a recording view.
-#include "memo/jogo.h"
+#include "regras/jogo.h"
 #include "vista_gravadora.h"
 
 #include <QTest>

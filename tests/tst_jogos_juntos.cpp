@@ -5,11 +5,11 @@
 #include "bytes_de_arquivo.h"
 #include "acl_de_teste.h"
 #include "como_jogador.h"
-#include "plataforma/caixas.h"
-#include "plataforma/painel.h"
-#include "top10/classificacao.h"
-#include "top10/nome.h"
-#include "top10/tfrmtop10.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/painel.h"
+#include "regras/top10/classificacao.h"
+#include "regras/top10/nome.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QCoreApplication>
 #include <QDir>

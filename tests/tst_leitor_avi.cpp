@@ -1,7 +1,7 @@
 // The AVI reader: every accepted layout decodes to exact pixels, and every
 // malformed file gives an error naming the file, never a crash or over-read.
 #include "fixture_avi.h"
-#include "plataforma/leitor_avi.h"
+#include "plataforma/imagens/leitor_avi.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,17 +2,17 @@
 // "r" entering a result through three boxes, "p" resetting the tables, "v"
 // showing the faces for as long as its message box is open.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "memo/tmemoria.h"
-#include "plataforma/caixas.h"
-#include "plataforma/figura.h"
-#include "plataforma/imagens.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "plataforma/temporizador.h"
-#include "sobre/tfrmsobre.h"
-#include "temas/catalogo.h"
-#include "temas/ttemas.h"
-#include "top10/tfrmtop10.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "plataforma/sistema/temporizador.h"
+#include "janelas/sobre/tfrmsobre.h"
+#include "regras/temas/catalogo.h"
+#include "janelas/temas/ttemas.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QApplication>
 #include <QDir>

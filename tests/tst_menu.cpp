@@ -2,14 +2,14 @@
 // opens, what each item shows and does (the same as the tool image or key it stands for),
 // that a left click is what it always was, and that the README lists the page's keys.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "media/toca_som.h"
-#include "memo/ajuda.h"
-#include "memo/tajuda.h"
-#include "plataforma/ajustes.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/aviso_falado.h"
-#include "plataforma/figura.h"
-#include "plataforma/rotulo.h"
+#include "plataforma/som/toca_som.h"
+#include "janelas/memo/ajuda.h"
+#include "janelas/memo/tajuda.h"
+#include "plataforma/sistema/ajustes.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/rotulo.h"
 #include "janelas_de_teste.h"
 
 #include <QAction>

@@ -5,10 +5,10 @@
 // game's reader, have the frames the windows play, start the flip from the whole
 // card back, borders and all, and keep the About window's letters inside; the
 // animations' finer files beside them hold the same frames at 2x and 4x.
-#include "media/tocador_som.h"
-#include "plataforma/leitor_avi.h"
-#include "plataforma/quadros_finos.h"
-#include "tools/sonoridade.h"
+#include "plataforma/som/tocador_som.h"
+#include "plataforma/imagens/leitor_avi.h"
+#include "plataforma/desenho/quadros_finos.h"
+#include "sonoridade.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,8 +8,8 @@
 // game, answers them, plays a short session that sounds every cue, and prints what it
 // saw (tests/observador_midia.cpp). The cases run a few at a time in initTestCase; each
 // row then checks its own outcome.
-#include "media/midia.h"
-#include "media/som_wav.h"
+#include "regras/midia/midia.h"
+#include "regras/midia/som_wav.h"
 #include "wav_de_teste.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The spoken names of the faces: one per face, distinct within a theme, in the
 // theme's own order, and matching what the pictures show where they say it.
-#include "temas/catalogo.h"
+#include "regras/temas/catalogo.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 // The pause of a one-player game: how it starts and ends, what it covers, what the key or
 // click that ends it does besides (nothing), and the clock, which loses and gains no time.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "media/toca_som.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/aviso_falado.h"
-#include "plataforma/figura.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
+#include "plataforma/som/toca_som.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
 #include "janelas_de_teste.h"
 
 #include <QAction>

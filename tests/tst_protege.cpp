@@ -1,10 +1,10 @@
 // The error boundary and the two boxes: an exception from a click, a key or a
 // timer shows one message box with its text and the program goes on.
-#include "plataforma/aplicacao.h"
-#include "plataforma/caixas.h"
-#include "plataforma/figura.h"
-#include "plataforma/protege.h"
-#include "plataforma/temporizador.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/sistema/protege.h"
+#include "plataforma/sistema/temporizador.h"
 
 #include <QDialogButtonBox>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // The score record, its file, the ranking and the stored names.
-#include "top10/classificacao.h"
-#include "top10/nome.h"
-#include "top10/recordes.h"
+#include "regras/top10/classificacao.h"
+#include "regras/top10/nome.h"
+#include "regras/top10/recordes.h"
 #include "travado.h"
 
 #include <QTemporaryDir>

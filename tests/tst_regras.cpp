@@ -1,8 +1,8 @@
 // Small rules: the typed-number conversion, time texts, media paths, face slots.
-#include "media/midia.h"
-#include "memo/conversao.h"
-#include "memo/tempo.h"
-#include "temas/catalogo.h"
+#include "regras/midia/midia.h"
+#include "regras/conversao.h"
+#include "regras/tempo.h"
+#include "regras/temas/catalogo.h"
 
 #include <QTemporaryDir>
 #include <QTest>

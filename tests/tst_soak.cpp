@@ -10,20 +10,20 @@
 
 // Clicks go through the window, so what lies on top at a point takes them.
 #define QTEST_QPA_MOUSE_HANDLING
-#include "memo/tmemoria.h"
-#include "plataforma/animacao.h"
-#include "plataforma/caixas.h"
-#include "plataforma/figura.h"
-#include "plataforma/imagens.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "plataforma/temporizador.h"
-#include "sobre/tfrmsobre.h"
-#include "temas/catalogo.h"
-#include "temas/ttemas.h"
-#include "top10/nome.h"
-#include "top10/recordes.h"
-#include "top10/tfrmtop10.h"
+#include "janelas/memo/tmemoria.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "plataforma/sistema/temporizador.h"
+#include "janelas/sobre/tfrmsobre.h"
+#include "regras/temas/catalogo.h"
+#include "janelas/temas/ttemas.h"
+#include "regras/top10/nome.h"
+#include "regras/top10/recordes.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The About window: the cues and animations of one opening, replays,
 // the timer after an early close, the maintenance switch, broken files.
-#include "media/toca_som.h"
-#include "memo/jogo.h"
-#include "plataforma/animacao.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/caixas.h"
-#include "plataforma/rotulo.h"
-#include "plataforma/temporizador.h"
-#include "sobre/tfrmsobre.h"
+#include "plataforma/som/toca_som.h"
+#include "regras/jogo.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/rotulo.h"
+#include "plataforma/sistema/temporizador.h"
+#include "janelas/sobre/tfrmsobre.h"
 
 #include <QDir>
 #include <QFile>

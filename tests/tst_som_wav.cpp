@@ -1,6 +1,6 @@
 // Reading a cue's samples: every WAV layout the player takes, every way a file can fail
 // to be one, and every truncation of a good file.
-#include "media/som_wav.h"
+#include "regras/midia/som_wav.h"
 #include "wav_de_teste.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The real game started with no display to show on: one line that says so and status 1,
 // never Qt's abort and its advice to reinstall.
-#include "plataforma/tela.h"
+#include "plataforma/sistema/tela.h"
 
 #include <QCoreApplication>
 #include <QDir>

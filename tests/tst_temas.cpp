@@ -1,13 +1,13 @@
 // The theme picker: the face table, the faces in their grid, choosing a theme,
 // the access code and its setting file, and what lasts between openings.
 #include "arvore_acessivel.h"
-#include "media/toca_som.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/figura.h"
-#include "plataforma/imagens.h"
-#include "plataforma/rotulo.h"
-#include "temas/catalogo.h"
-#include "temas/ttemas.h"
+#include "plataforma/som/toca_som.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
+#include "plataforma/controles/rotulo.h"
+#include "regras/temas/catalogo.h"
+#include "janelas/temas/ttemas.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

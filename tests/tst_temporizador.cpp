@@ -1,6 +1,6 @@
 // The timer: enabling one already enabled keeps its running period.
-#include "plataforma/caixas.h"
-#include "plataforma/temporizador.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/sistema/temporizador.h"
 
 #include <QTest>
 #include <stdexcept>

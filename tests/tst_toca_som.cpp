@@ -1,10 +1,10 @@
 // Sound cues: where a bare name is found, what reaches the sound device, and a new cue
 // cutting off the last with a short fade. The device is a stand-in that plays in real time
 // and keeps a log and the frames written.
-#include "media/desvanece.h"
-#include "media/toca_som.h"
-#include "media/tocador_som.h"
-#include "plataforma/aplicacao.h"
+#include "plataforma/som/desvanece.h"
+#include "plataforma/som/toca_som.h"
+#include "plataforma/som/tocador_som.h"
+#include "plataforma/sistema/aplicacao.h"
 #include "wav_de_teste.h"
 
 #include <QDir>

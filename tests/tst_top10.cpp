@@ -1,13 +1,13 @@
 // The Top 10 window: the tables filled from the file, the result panel after a game, name
 // entry and save, and the score-file errors as the player sees them.
-#include "plataforma/aplicacao.h"
-#include "plataforma/caixas.h"
-#include "plataforma/figura.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "memo/tempo.h"
-#include "top10/nome.h"
-#include "top10/tfrmtop10.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/caixas.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "regras/tempo.h"
+#include "regras/top10/nome.h"
+#include "janelas/top10/tfrmtop10.h"
 
 #include <QDir>
 #include <QLineEdit>

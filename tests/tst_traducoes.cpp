@@ -1,17 +1,17 @@
 // The game in the player's language: which translation the system's settings choose, every
 // translation complete and up to date with the code's texts, nothing left in English where a
 // translation says otherwise, and every translated text within its label at the game's sizes.
-#include "media/toca_som.h"
-#include "memo/conversao.h"
-#include "memo/tajuda.h"
-#include "plataforma/acionavel.h"
-#include "plataforma/aplicacao.h"
-#include "plataforma/figura.h"
-#include "plataforma/idioma.h"
-#include "plataforma/painel.h"
-#include "plataforma/rotulo.h"
-#include "top10/classificacao.h"
-#include "top10/erro_es.h"
+#include "plataforma/som/toca_som.h"
+#include "regras/conversao.h"
+#include "janelas/memo/tajuda.h"
+#include "plataforma/controles/acionavel.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/sistema/idioma.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/controles/rotulo.h"
+#include "regras/top10/classificacao.h"
+#include "regras/top10/erro_es.h"
 #include "janelas_de_teste.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #pragma once
 // A view that records what the game rules ask of the screen, for tests without a window.
-#include "memo/jogo.h"
-#include "memo/vista_jogo.h"
+#include "regras/jogo.h"
+#include "regras/vista_jogo.h"
 
 #include <functional>
 #include <set>

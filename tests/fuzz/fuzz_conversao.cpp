@@ -1,6 +1,6 @@
 // converte_inteiro on any text: a value that strtol/strtoul agree with, or ErroConversao with the
 // exact text the player sees, and the grammar decides which.
-#include "memo/conversao.h"
+#include "regras/conversao.h"
 
 #include <cerrno>
 #include <climits>

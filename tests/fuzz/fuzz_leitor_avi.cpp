@@ -1,5 +1,5 @@
 // Any bytes given to the AVI reader give either a well-formed film or ErroAvi naming the file.
-#include "plataforma/leitor_avi.h"
+#include "plataforma/imagens/leitor_avi.h"
 
 #include <cstdint>
 #include <cstdio>

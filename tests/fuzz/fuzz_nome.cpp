@@ -1,6 +1,6 @@
 // Names: any typed text makes a well-formed slot, and any 16 stored bytes read back as valid UTF-8
 // without control characters, so a table row can never be broken by a stored name.
-#include "top10/nome.h"
+#include "regras/top10/nome.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Any file given as top10.dat either loads (and saves back as the same first 528 bytes) or, when
 // shorter than the record, raises error 100 with its bytes in place and the rest untouched.
-#include "top10/nome.h"
-#include "top10/recordes.h"
+#include "regras/top10/nome.h"
+#include "regras/top10/recordes.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Any bytes given to the WAV reader give either nothing or samples the sound card can take:
 // a known format, whole frames only, never more bytes than were given.
-#include "media/som_wav.h"
+#include "regras/midia/som_wav.h"
 
 #include <cstdio>
 #include <cstdlib>

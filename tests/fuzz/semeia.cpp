@@ -1,8 +1,8 @@
 // Writes the seed corpus of the fuzz targets: a few tiny valid inputs of each kind.
 // Usage: semeia DIR  (makes DIR/<target>/<seed> files)
 #include "../fixture_avi.h"
-#include "top10/nome.h"
-#include "top10/recordes.h"
+#include "regras/top10/nome.h"
+#include "regras/top10/recordes.h"
 
 #include <filesystem>
 #include <fstream>

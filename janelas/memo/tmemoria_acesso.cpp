@@ -1,0 +1,167 @@
+// Playing without a mouse and by ear: the tab order, the play keys, and what assistive tools
+// are told (a line for each event of the game, the scores on request; the board names its
+// cards).
+#include "janelas/memo/tmemoria.h"
+
+#include "janelas/memo/mesa.h"
+#include "plataforma/acessibilidade/acessivel.h"
+#include "plataforma/acessibilidade/acessivel_na_tela.h"
+#include "plataforma/controles/anel_foco.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/sistema/protege.h"
+#include "plataforma/controles/rotulo.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// The main window is a plain widget, which assistive tools would take for a filler: it is the
+// game's frame, named by its caption.
+QAccessibleInterface *fabrica_janela(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("Tmemoria") && o && o->isWidgetType())
+        return new AcessivelNaTela(static_cast<QWidget *>(o), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void Tmemoria::monta_teclado()
+{
+    static const bool fabrica = (QAccessible::installFactory(fabrica_janela), true);
+    (void)fabrica;
+
+    // Tab goes round in the order the eye reads the window: the tool images left to right
+    // (the mode image is one of two, only one shown), then the board.
+    QWidget *const ordem[] = {m_btnnovo, m_btnarcade, m_btnversus, m_btntema, m_btntop10,
+                              m_btnhelp, m_btnsair, m_btnsobre, m_fundo};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+
+    // The client area only centres the controls: they are the window's own to a screen reader.
+    acessivel::fora_da_arvore(m_cliente);
+    m_aviso = new AvisoFalado(m_cliente);
+    m_aviso->setObjectName(QStringLiteral("aviso"));
+    m_anel = new AnelFoco(this);
+    // Players of grid games expect a word where an arrow key does nothing.
+    connect(m_fundo, &Tabuleiro::borda, m_aviso, [this] { m_aviso->anuncia(tr("Edge")); });
+}
+
+void Tmemoria::keyPressEvent(QKeyEvent *e)
+{
+    // The play keys are taken first: the maintenance test never sees them.
+    if (tecla_de_jogo(e))
+        return;
+    const QString tecla = e->text();
+    protege([&] { FormKeyPress(tecla); });
+}
+
+bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
+{
+    void (Tmemoria::*atalho)() = nullptr;
+    const QKeyCombination k = e->keyCombination();
+    if (k == QKeyCombination(Qt::ControlModifier, Qt::Key_N))
+        atalho = &Tmemoria::btnnovoClick;
+    else if (k == QKeyCombination(Qt::ControlModifier, Qt::Key_Q))
+        atalho = &Tmemoria::btnsairClick;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_F1))
+        atalho = &Tmemoria::btnhelpClick;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_M) || k == QKeyCombination(Qt::ShiftModifier, Qt::Key_M))
+        atalho = &Tmemoria::troca_som;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_Pause) || k == QKeyCombination(Qt::NoModifier, Qt::Key_F3))
+        atalho = &Tmemoria::pausa;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_Menu) || k == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
+        atalho = &Tmemoria::abre_menu_no_foco;
+    else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_S))
+        atalho = &Tmemoria::diz_placar;
+    if (atalho) {
+        e->accept();
+        // A shortcut held down deals or asks once.
+        if (!e->isAutoRepeat())
+            protege([&] { (this->*atalho)(); });
+        return true;
+    }
+    switch (e->key()) {
+    // Moving and pressing keys that no control took (a tool image has no use for arrows).
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        e->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- What is said -------------------------------------------------------------------
+
+void Tmemoria::diz_placar()
+{
+    const EstadoJogo &e = m_jogo.estado;
+    // The scoreboards as they read, in one line.
+    if (e.modo_arcade) {
+        m_aviso->anuncia(tr("Pairs flipped: %1. Time: %2.").arg(m_placar1ouARC->texto(), m_placar2outempo->texto()));
+        return;
+    }
+    m_aviso->anuncia(tr("Player 1: %1. Player 2: %2. Player %3 to play.")
+                         .arg(m_placar1ouARC->texto(), m_placar2outempo->texto())
+                         .arg(m_vez2->isHidden() ? 1 : 2));
+}
+
+void Tmemoria::anuncia(Lance lance)
+{
+    const EstadoJogo &e = m_jogo.estado;
+    m_fundo->nomeia_cartas();
+    QString linha;
+    switch (lance) {
+    case Lance::novo_jogo:
+        // Every deal starts the keyboard player on the first card.
+        m_fundo->foca_primeira();
+        linha = e.modo_arcade ? tr("New game, one player.") : tr("New game, two players. Player 1 to play.");
+        break;
+    case Lance::virada:
+        // Said as it turns: a screen reader does not read a name that changes.
+        linha = m_fundo->carta_virada(e.primeira);
+        break;
+    case Lance::par:
+        if (e.modo_arcade)
+            linha = tr("Pair found: %1. %2 of %3 pairs.")
+                        .arg(m_fundo->face_falada(e.primeira))
+                        .arg(e.acertos)
+                        .arg(total_pares);
+        else
+            linha = tr("Pair found: %1. Player %2 has %3 and plays again.")
+                        .arg(m_fundo->face_falada(e.primeira))
+                        .arg(e.vez)
+                        .arg(e.vez == 1 ? e.pontos1 : e.pontos2);
+        break;
+    case Lance::erro:
+        if (e.modo_arcade)
+            linha = tr("No pair: %1 and %2.").arg(m_fundo->face_falada(e.primeira), m_fundo->face_falada(e.segunda));
+        else
+            linha = tr("No pair: %1 and %2. Player %3 to play.")
+                        .arg(m_fundo->face_falada(e.primeira), m_fundo->face_falada(e.segunda))
+                        .arg(e.vez);
+        break;
+    case Lance::fim:
+        if (e.modo_arcade) {
+            linha = tr("All pairs found. %1.").arg(QString::fromStdString(m_jogo.texto_vitoria()));
+        } else {
+            // The result panel's rule: player 2 unless player 1 has more.
+            const bool um = e.pontos1 > e.pontos2;
+            linha = tr("All pairs found. Player %1 won, %2 to %3.")
+                        .arg(um ? 1 : 2)
+                        .arg(um ? e.pontos1 : e.pontos2)
+                        .arg(um ? e.pontos2 : e.pontos1);
+        }
+        break;
+    }
+    m_aviso->anuncia(linha);
+}

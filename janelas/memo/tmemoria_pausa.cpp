@@ -1,0 +1,159 @@
+// The pause of a one-player game: the clock stops where it stood, to the millisecond, and the
+// board is covered so that nobody studies the cards meanwhile. Only the player pauses the
+// game; any key or click in the window goes on, and is taken for that alone.
+#include "janelas/memo/tmemoria.h"
+
+#include "janelas/memo/mesa.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/desenho/fonte.h"
+#include "plataforma/controles/painel.h"
+#include "plataforma/sistema/temporizador.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+const QColor amarelo_claro(255, 255, 204);
+const QColor marrom(128, 0, 0);
+
+bool so_modificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+bool Tmemoria::pode_pausar() const
+{
+    return m_pausa == Pausa::nenhuma && m_jogo.estado.modo_arcade && m_relogio->ligado();
+}
+
+bool Tmemoria::pausada() const
+{
+    return m_pausa == Pausa::pausada;
+}
+
+void Tmemoria::pausa()
+{
+    if (!pode_pausar())
+        return;
+    m_resto_ms = std::max(0, m_relogio->restante());
+    m_relogio->define_ligado(false);
+    if (!m_cobertura) {
+        m_cobertura = new Painel(m_cliente);
+        m_cobertura->setObjectName(QStringLiteral("cobertura"));
+        m_cobertura->setGeometry(Mesa::geometria);
+        m_cobertura->define_cor(amarelo_claro);
+        m_cobertura->define_bisel(true);
+        m_cobertura->define_cor_texto(marrom);
+        m_cobertura->setFont(fonte_janela(24, true));
+        m_cobertura->setFocusPolicy(Qt::ClickFocus);
+    }
+    m_cobertura->define_texto(tr("Paused — press Pause to go on"));
+    m_cobertura->setAccessibleName(m_cobertura->texto());
+    m_cobertura->raise();
+    m_cobertura->show();
+    // The focus leaves the cards while they are covered; it comes back when the game goes on.
+    m_foco_antes = focusWidget();
+    m_cobertura->setFocus(Qt::OtherFocusReason);
+    m_pausa = Pausa::pausada;
+    qApp->installEventFilter(this);
+    m_aviso->anuncia(m_cobertura->texto());
+}
+
+void Tmemoria::termina_pausa()
+{
+    m_pausa = Pausa::nenhuma;
+    qApp->removeEventFilter(this);
+    m_cobertura->hide();
+    if (m_foco_antes && m_foco_antes->isVisible())
+        m_foco_antes->setFocus(Qt::OtherFocusReason);
+}
+
+void Tmemoria::retoma()
+{
+    if (m_pausa != Pausa::pausada)
+        return;
+    termina_pausa();
+    // The rest of the second that was running when the game paused, then whole seconds.
+    m_relogio->liga_apos(m_resto_ms);
+    m_aviso->anuncia(tr("Going on"));
+}
+
+void Tmemoria::solta(Pausa p)
+{
+    // Until the key or button that ended the pause comes up, its release and the menu it
+    // would open are taken too.
+    m_pausa = p;
+    qApp->installEventFilter(this);
+}
+
+bool Tmemoria::eventFilter(QObject *o, QEvent *e)
+{
+    if (m_pausa != Pausa::nenhuma && filtra_pausa(o, e))
+        return true;
+    return QWidget::eventFilter(o, e);
+}
+
+bool Tmemoria::filtra_pausa(QObject *o, QEvent *e)
+{
+    const auto *w = qobject_cast<const QWidget *>(o);
+    if (!w || w->window() != this)
+        return false;
+    const auto *tecla = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease
+                            ? static_cast<const QKeyEvent *>(e) : nullptr;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        if (m_pausa != Pausa::pausada)
+            break;
+        // A key held down since it paused the game does not end the pause, nor does a
+        // modifier alone: Ctrl+N goes on at its N, and is taken for that alone.
+        if (!tecla->isAutoRepeat() && !so_modificador(tecla->key())) {
+            m_tecla_retomada = tecla->key();
+            retoma();
+            solta(Pausa::soltando_tecla);
+        }
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (m_pausa != Pausa::pausada)
+            break;
+        retoma();
+        solta(Pausa::soltando_botao);
+        return true;
+    case QEvent::KeyRelease:
+        if (m_pausa == Pausa::soltando_tecla && tecla->key() == m_tecla_retomada && !tecla->isAutoRepeat()) {
+            m_pausa = Pausa::nenhuma;
+            qApp->removeEventFilter(this);
+            return true;
+        }
+        return m_pausa == Pausa::pausada;
+    case QEvent::MouseButtonRelease:
+        if (m_pausa == Pausa::soltando_botao) {
+            m_pausa = Pausa::nenhuma;
+            qApp->removeEventFilter(this);
+        }
+        return true;
+    case QEvent::ContextMenu:
+        // The right button or the Menu key that ended the pause opens no menu.
+        return true;
+    default:
+        return false;
+    }
+    // A new press while the last one is let go: the game is on, the filter done.
+    m_pausa = Pausa::nenhuma;
+    qApp->removeEventFilter(this);
+    return false;
+}

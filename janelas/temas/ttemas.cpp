@@ -1,0 +1,346 @@
+#include "janelas/temas/ttemas.h"
+
+#include "plataforma/som/toca_som.h"
+#include "plataforma/acessibilidade/acessivel_na_tela.h"
+#include "plataforma/sistema/aplicacao.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/estilo_jogo.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
+#include "plataforma/sistema/protege.h"
+#include "plataforma/controles/rotulo.h"
+#include "regras/temas/catalogo.h"
+#include "plataforma/desenho/fonte.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTabWidget>
+
+Ttemas *temas = nullptr;
+
+namespace {
+
+// A window to assistive tools rather than a dialog: a screen reader says a dialog's name
+// before every line said in it, and the picker says one at every change of theme.
+QAccessibleInterface *fabrica(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("Ttemas") && o && o->isWidgetType())
+        return new AcessivelNaTela(static_cast<QWidget *>(o), QAccessible::Window);
+    return nullptr;
+}
+
+// What the code field must hold to reveal the hidden theme when the setting
+// file gives none.
+const QString codigo_padrao = QStringLiteral("TulipaXV");
+const QString texto_aceito = QStringLiteral("ya");
+
+QString &arquivo_configuracao()
+{
+    static QString caminho;
+    return caminho;
+}
+
+// One row per tab sheet, in the order of the tabs.
+struct Aba
+{
+    QWidget *Ttemas::*folha;
+    Rotulo *Ttemas::*titulo;
+    const char *legenda;
+    const char *cabecalho;
+    int x, y;
+    std::int32_t base;
+};
+
+const Aba abas[] = {
+    {&Ttemas::Tabdefault, &Ttemas::lbldefault, QT_TRANSLATE_NOOP("Ttemas", "Default"),
+     QT_TRANSLATE_NOOP("Ttemas", "Default theme"), 112, 32, tema_padrao},
+    {&Ttemas::tabquen417, &Ttemas::lblquen417, QT_TRANSLATE_NOOP("Ttemas", "Quen417"),
+     QT_TRANSLATE_NOOP("Ttemas", "Quen417"), 120, 32, tema_quen417},
+    {&Ttemas::tabletras, &Ttemas::lblAlfa, QT_TRANSLATE_NOOP("Ttemas", "Letters"),
+     QT_TRANSLATE_NOOP("Ttemas", "Alphabet theme"), 112, 32, tema_letras},
+    {&Ttemas::tabcorforma, &Ttemas::lblcolor, QT_TRANSLATE_NOOP("Ttemas", "Colors"),
+     QT_TRANSLATE_NOOP("Ttemas", "Colors & Shapes"), 112, 32, tema_cores},
+    {&Ttemas::tabpaises, &Ttemas::lblpaises, QT_TRANSLATE_NOOP("Ttemas", "Countries"),
+     QT_TRANSLATE_NOOP("Ttemas", "Some countries of the World"), 91, 33, tema_paises},
+    {&Ttemas::tabmisc1, &Ttemas::lblmisc, QT_TRANSLATE_NOOP("Ttemas", "Misc1"),
+     QT_TRANSLATE_NOOP("Ttemas", "Miscelaneous theme 1"), 112, 32, tema_misc1},
+};
+constexpr int indice_quen417 = 1;
+
+// The order in which a choice looks for the showing sheet (rows of abas):
+// Quen417, Letters, Colors, Countries, Default, Misc1.
+constexpr int ordem_escolha[] = {1, 2, 3, 4, 0, 5};
+
+constexpr int colunas[] = {8, 96, 184, 272, 360, 456};
+constexpr int linhas[] = {8, 88, 168, 248, 328};
+constexpr int faces_por_tema = 27;
+
+// Grid cell of face k of a theme: the heading takes columns 2 to 4 of row 1.
+QPoint posicao_face(int k)
+{
+    if (k == 0)
+        return {colunas[0], linhas[0]};
+    if (k <= 2)
+        return {colunas[3 + k], linhas[0]};
+    return {colunas[(k - 3) % 6], linhas[1 + (k - 3) / 6]};
+}
+
+// Size of a face before its picture is loaded (it is then sized to the
+// picture): the hidden theme's f02..f27 are one pixel wider.
+QSize tamanho_face(int slot)
+{
+    return (slot >= 1 && slot <= 26) ? QSize(81, 70) : QSize(80, 70);
+}
+
+} // namespace
+
+Ttemas::Ttemas(QWidget *pai)
+    : QDialog(pai)
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Pick a theme !"));
+    static const bool instalada = (QAccessible::installFactory(fabrica), true);
+    (void)instalada;
+    setFixedSize(576, 525);
+    // First, so the code field takes the game's button colour as its ground.
+    EstiloJogo::veste(this, false);
+    setFont(fonte_janela(11, false));
+
+    tabMaster = new QTabWidget(this);
+    tabMaster->setGeometry(8, 8, 561, 465);
+    tabMaster->setFont(fonte_janela(19, true));
+    QPalette paleta = tabMaster->palette();
+    paleta.setColor(QPalette::WindowText, Qt::black);
+    tabMaster->setPalette(paleta);
+    tabMaster->setToolTip(tr("To chose a theme let the tab visible and click the button."));
+    tabMaster->setUsesScrollButtons(false);
+    tabMaster->setAccessibleName(tr("Themes"));
+    if (auto *folhas = tabMaster->findChild<QStackedWidget *>())
+        folhas->setAccessibleName(tr("Faces"));
+
+    // The hidden sheet is made but kept out of the tab widget, with no parent, until the
+    // code is accepted: a tab that is only hidden is still reached by the wheel, the
+    // arrow keys, Ctrl+Tab and accessibility actions, and is listed to assistive tools.
+    for (const Aba &a : abas) {
+        QWidget *folha = new QWidget;
+        this->*a.folha = folha;
+        folha->setAccessibleName(tr(a.legenda));
+        if (folha != tabquen417)
+            tabMaster->addTab(folha, tr(a.legenda));
+        monta_aba(folha, this->*a.titulo, tr(a.cabecalho), a.x, a.y, a.base);
+    }
+    tabMaster->setCurrentWidget(Tabdefault);
+    // Connected only now: adding the tabs must not load any face.
+    liga(tabMaster, &QTabWidget::currentChanged, this, [this] {
+        carrega_faces(tabMaster->currentWidget());
+        anuncia_tema();
+    });
+
+    btnfecha = new QPushButton(tr("Chose && Close"), this);
+    btnfecha->setGeometry(8, 480, 561, 38);
+    btnfecha->setFont(fonte_janela(19, false));
+    btnfecha->setToolTip(tr("Click here to chose the current visible theme."));
+    liga(btnfecha, &QPushButton::clicked, this, [this] { btnfechaClick(); });
+
+    // The field sits on the right end of the button and looks like part of it.
+    senha = new QLineEdit(this);
+    senha->setGeometry(464, 488, 97, 21);
+    paleta = senha->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+    senha->setPalette(paleta);
+    senha->setToolTip(tr("Do U wanna play with quen417 ?"));
+    senha->setAccessibleName(tr("Code"));
+    senha->raise();
+
+    setTabOrder(btnfecha, tabMaster);
+    setTabOrder(tabMaster, senha);
+    btnfecha->setFocus();
+
+    m_aviso = new AvisoFalado(this);
+}
+
+Ttemas::~Ttemas()
+{
+    // Still out of the tab widget: nothing else owns it.
+    if (!tabquen417->parent())
+        delete tabquen417;
+}
+
+void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base)
+{
+    titulo = new Rotulo(aba);
+    titulo->setFont(fonte_janela(19, true));
+    titulo->define_cor(Qt::red);
+    titulo->define_transparente(true);
+    titulo->define_texto(texto);
+    titulo->move(x, y);
+
+    for (int k = 0; k < faces_por_tema; ++k) {
+        const int slot = slot_face(base, k);
+        Figura *f = new Figura(aba);
+        f->setObjectName(QString::fromStdString(nome_face(slot)));
+        // Named without telling anyone: the picker is made while the game runs, and 162 names
+        // at once would flood a screen reader.
+        f->define_nome_falado(QCoreApplication::translate("Faces", nome_falado(slot)));
+        f->setGeometry(QRect(posicao_face(k), tamanho_face(slot)));
+        faces[std::size_t(slot)] = f;
+    }
+}
+
+// Faces are loaded per tab when the tab is first shown, from the cache that
+// prepara_faces() fills ahead of time; again when the screen's pixel ratio changed.
+void Ttemas::carrega_faces(QWidget *aba)
+{
+    if (!aba)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    for (Figura *f : faces) {
+        if (!f || f->parentWidget() != aba)
+            continue;
+        if (!f->figura().isNull() && qFuzzyCompare(f->figura().devicePixelRatio(), dpr))
+            continue;
+        f->define_figura(imagens::figura(f->objectName(), QSize(), dpr));
+    }
+}
+
+// Gets the first opening ready ahead, so it finds what the second does: the style is
+// applied, the faces of the tab it opens on are set, and the window is drawn once off the
+// screen, which leaves its texts' glyphs and the style's pictures in their caches. Where the
+// faces must be drawn from SVG they are queued in idle slices instead, and nothing is drawn
+// ahead. (The window is not made on the screen ahead: a hidden native window drew X events
+// at every clock tick.) Other tabs load their faces when first shown, and themes nobody
+// looks at cost no memory.
+void Ttemas::prepara_faces()
+{
+    ensurePolished();
+    for (QWidget *w : findChildren<QWidget *>())
+        w->ensurePolished();
+    QWidget *primeira = tabMaster->currentWidget();
+    const qreal dpr = devicePixelRatioF();
+    QStringList a_desenhar;
+    for (const Figura *f : faces)
+        if (f && f->parentWidget() == primeira && !imagens::pre_renderizada(f->objectName(), QSize(), dpr))
+            a_desenhar.append(f->objectName());
+    if (!a_desenhar.isEmpty()) {
+        imagens::prepara_em_segundo_plano(a_desenhar, dpr);
+        return;
+    }
+    carrega_faces(primeira);
+    grab();
+}
+
+void Ttemas::define_arquivo_configuracao(const QString &caminho)
+{
+    arquivo_configuracao() = caminho;
+}
+
+// The code is read at each try, so an edited setting file counts at once.
+// It is only ever compared: never shown, never written anywhere.
+bool Ttemas::codigo_aceito(const QString &texto) const
+{
+    QString caminho = arquivo_configuracao();
+    if (caminho.isEmpty())
+        caminho = QDir(Aplicacao::diretorio_midia()).filePath(QStringLiteral("twinfold.ini"));
+    QString codigo;
+    const QSettings ajustes(caminho, QSettings::IniFormat);
+    const QVariant valor = ajustes.value(QStringLiteral("access_code"));
+    // An unquoted value with commas reads back as a list: take it as written.
+    if (valor.typeId() == QMetaType::QStringList)
+        codigo = valor.toStringList().join(QLatin1Char(','));
+    else
+        codigo = valor.toString();
+    // An empty code would make the empty field reveal the theme: ignore it.
+    if (codigo.isEmpty())
+        codigo = codigo_padrao;
+    return texto == codigo;
+}
+
+void Ttemas::btnfechaClick()
+{
+    const QString texto = senha->text();
+    if (codigo_aceito(texto)) {
+        toca_som("alarme.wav");
+        if (tabMaster->indexOf(tabquen417) < 0)
+            tabMaster->insertTab(indice_quen417, tabquen417, tr(abas[indice_quen417].legenda));
+        tabMaster->setCurrentWidget(tabquen417);
+        senha->setEnabled(false);
+        senha->setText(texto_aceito);
+        return;
+    }
+    QWidget *mostrada = tabMaster->currentWidget();
+    for (int i : ordem_escolha) {
+        if (this->*abas[i].folha == mostrada) {
+            tema = abas[i].base;
+            break;
+        }
+    }
+    accept();
+}
+
+void Ttemas::anuncia_tema()
+{
+    // The sheet shown, by its tab and its heading, with its place among the tabs.
+    if (!m_aviso)
+        return;
+    const int i = tabMaster->currentIndex();
+    for (const Aba &a : abas)
+        if (this->*a.folha == tabMaster->currentWidget())
+            m_aviso->anuncia(tr("%1, tab %2 of %3: %4.")
+                                 .arg(tr(a.legenda))
+                                 .arg(i + 1)
+                                 .arg(tabMaster->count())
+                                 .arg((this->*a.titulo)->texto()));
+}
+
+void Ttemas::centraliza()
+{
+    if (const QScreen *tela = screen()) {
+        const QRect area = tela->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void Ttemas::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;  // the window coming back from minimised, not an opening
+    protege([this] {
+        centraliza();
+        carrega_faces(tabMaster->currentWidget());
+    });
+    anuncia_tema();
+}
+
+void Ttemas::keyPressEvent(QKeyEvent *e)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the themes from the button and the code field
+    // too, as the tab row does when it has the focus: over the tabs the row holds, which the
+    // hidden sheet is not until the code is accepted.
+    const bool passo = (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                       && (e->modifiers() & Qt::ControlModifier);
+    if (!passo) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    protege([&] {
+        const int n = tabMaster->count();
+        const int d = (e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier)) ? -1 : 1;
+        for (int i = 1, aba = tabMaster->currentIndex(); i < n; ++i) {
+            aba = (aba + d + n) % n;
+            if (tabMaster->isTabEnabled(aba) && tabMaster->isTabVisible(aba)) {
+                tabMaster->setCurrentIndex(aba);
+                break;
+            }
+        }
+    });
+}

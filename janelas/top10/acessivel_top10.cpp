@@ -1,0 +1,55 @@
+#include "janelas/top10/acessivel_top10.h"
+
+#include "plataforma/controles/painel.h"
+#include "janelas/top10/tabela_top10.h"
+#include "janelas/top10/tfrmtop10.h"
+
+namespace {
+
+QAccessibleInterface *fabrica(const QString &classe, QObject *o)
+{
+    if (classe == QLatin1String("TfrmTop10") && o && o->isWidgetType())
+        return new AcessivelTop10(static_cast<TfrmTop10 *>(o));
+    return nullptr;
+}
+
+} // namespace
+
+void acessivel_top10::instala()
+{
+    static const bool instalada = (QAccessible::installFactory(fabrica), true);
+    (void)instalada;
+}
+
+AcessivelTop10::AcessivelTop10(TfrmTop10 *janela)
+    : AcessivelNaTela(janela, QAccessible::Dialog)
+{
+}
+
+QList<QWidget *> AcessivelTop10::filhos() const
+{
+    const auto *j = static_cast<const TfrmTop10 *>(widget());
+    if (!j->plmessage->isHidden())
+        return {j->plmessage};
+    QList<QWidget *> f;
+    for (TabelaTop10 *l : j->listas())
+        if (l)
+            f.append(l);
+    return f;
+}
+
+int AcessivelTop10::childCount() const
+{
+    return int(filhos().size());
+}
+
+QAccessibleInterface *AcessivelTop10::child(int indice) const
+{
+    const QList<QWidget *> f = filhos();
+    return indice >= 0 && indice < f.size() ? QAccessible::queryAccessibleInterface(f.at(indice)) : nullptr;
+}
+
+int AcessivelTop10::indexOfChild(const QAccessibleInterface *filho) const
+{
+    return filho ? int(filhos().indexOf(qobject_cast<QWidget *>(filho->object()))) : -1;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The Top 10 window: both score tables over the background picture, and the result panel
+// that the end of a game fills (winner, score, name entry).
+#include "regras/jogo.h"
+#include "regras/top10/classificacao.h"
+#include "regras/top10/recordes.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QElapsedTimer>
+#include <QSize>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <deque>
+
+class Figura;
+class Painel;
+class QLineEdit;
+class Rotulo;
+class TabelaTop10;
+
+// The one in-memory copy of both tables.
+extern TRecordes recordes;
+// Set by the end of a game just before it shows the window; nothing clears it. While it is
+// set, showing the window reloads nothing.
+extern bool exibindo_vitoria;
+
+class TfrmTop10 : public QDialog
+{
+    Q_OBJECT
+public:
+    // Reads modo_arcade, pontos1 and pontos2 of the running game.
+    explicit TfrmTop10(const EstadoJogo &estado, QWidget *pai = nullptr);
+
+    // The result line of plplacar; the end of a game sets it before insere_recorde.
+    void define_placar(const QString &texto);
+    // Loads the file, ranks a one-player game and prepares the result panel. A score-file
+    // error propagates: the caller's handler reports it.
+    void insere_recorde(std::int32_t pares, std::int32_t tempo);
+    // Maintenance reset of both tables, saved at once (or as soon as another game's save
+    // ends); the labels are not refreshed.
+    void zera_recordes();
+    // Reloads the file and fills the 60 labels.
+    void mostra_recordes();
+    void liga_rotulos();
+    void pega_nome();
+
+    // Handlers (each event reaches them through the error boundary).
+    void FormActivate();
+    void Image1Click();
+    void btncloseClick();
+
+    // Each showing places the window 20, 114 from `origem`'s corner (the main window's client);
+    // without one it stays at that screen position.
+    void define_origem(QWidget *origem);
+
+    // The window's outer size, frame included, that the result panel and the table view ask for.
+    QSize tamanho_externo() const { return m_externo; }
+    Classificacao posicoes() const { return m_posicoes; }
+    const NomeRecorde &nome_digitado() const { return nome_novo; }
+    // Whether a save is waiting for another game's to end.
+    bool gravando() const { return !m_fila.empty(); }
+
+    Figura *Image1 = nullptr;
+    std::array<Rotulo *, 60> Label{};   // Label[n - 1] is LabelN
+    Painel *plmessage = nullptr;
+    Painel *plaviso = nullptr;
+    Painel *plplacar = nullptr;
+    Painel *plyoutop10 = nullptr;
+    Painel *plname = nullptr;
+    QLineEdit *edname = nullptr;
+    Painel *btnclose = nullptr;
+    // The two tables as lists of rows, for the keyboard and screen readers.
+    const std::array<TabelaTop10 *, 2> &listas() const { return m_listas; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void cria_tabelas();
+    void cria_painel();
+    void cria_listas();
+    void aplica_painel(const PainelResultado &p);
+    void define_tamanho_externo(QSize externo);
+    void ajusta_filhos();
+    // The 60 labels from recordes, through rotulos.
+    void preenche_rotulos();
+
+    // Saves wait for another game's without holding up the window: each is tried at once and,
+    // while the file's lock is taken, again from the event loop, in the order asked.
+    enum class Gravacao { fechar, zerar };
+    void pede(Gravacao g);
+    void tenta_gravacoes();
+    bool fecha_agora();
+    bool zera_agora();
+
+    const EstadoJogo &m_estado;
+    std::array<Rotulo *, 61> rotulos{};   // entries 1..60
+    std::array<TabelaTop10 *, 2> m_listas{};
+    Classificacao m_posicoes;
+    // Whether the panel holds a one-player result that was ranked: a two-player panel saves
+    // nothing, whatever the mode when its Close is pressed.
+    bool m_ranqueou = false;
+    // The last ranked game, ranked again at Close if another game saved meanwhile.
+    std::int32_t m_pares = 0, m_tempo = 0;
+    VistoNoArquivo m_visto;
+    std::deque<Gravacao> m_fila;
+    QTimer m_vez;
+    QElapsedTimer m_desde;   // since the first save of the queue was first tried
+    bool m_tentando = false;
+    NomeRecorde nome_novo{};
+    QSize m_externo;      // invalid until a layout asks for an outer size
+    QPointer<QWidget> m_origem;
+};
+
+extern TfrmTop10 *frmTop10;

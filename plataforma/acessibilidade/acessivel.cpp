@@ -1,0 +1,152 @@
+#include "plataforma/acessibilidade/acessivel.h"
+
+#include "plataforma/acessibilidade/acessivel_aviso.h"
+#include "plataforma/acessibilidade/acessivel_celula.h"
+#include "plataforma/acessibilidade/acessivel_figura.h"
+#include "plataforma/acessibilidade/acessivel_na_tela.h"
+#include "plataforma/acessibilidade/acessivel_tabuleiro.h"
+#include "plataforma/acessibilidade/acessivel_texto.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/sistema/escala.h"
+#include "plataforma/controles/figura.h"
+#include "plataforma/controles/rotulo.h"
+#include "plataforma/controles/tabuleiro.h"
+
+#include <QDialog>
+#include <QFocusFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+const char *const propriedade_fora = "twinfold_fora_da_arvore";
+
+// Asked with the class names of an object from the most derived up, so a Tabuleiro is
+// answered as such before its Painel base is asked for.
+QAccessibleInterface *fabrica(const QString &classe, QObject *o)
+{
+    if (!o || !o->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(o);
+    if (classe == QLatin1String("Figura"))
+        return new AcessivelFigura(static_cast<Figura *>(o));
+    if (classe == QLatin1String("Tabuleiro"))
+        return new AcessivelTabuleiro(static_cast<Tabuleiro *>(o));
+    if (classe == QLatin1String("Painel"))
+        return new AcessivelTexto<Painel>(static_cast<Painel *>(o));
+    if (classe == QLatin1String("Rotulo"))
+        return new AcessivelTexto<Rotulo>(static_cast<Rotulo *>(o));
+    if (classe == QLatin1String("LinhaAviso"))
+        return new AcessivelAviso(static_cast<LinhaAviso *>(o));
+    if (classe == QLatin1String("AvisoFalado"))
+        return new AcessivelNaTela(w, QAccessible::StatusBar);
+    // A plain one, neither picture nor text: a row of a list, a board's cell.
+    if (classe == QLatin1String("Acionavel"))
+        return new AcessivelCelula(static_cast<Acionavel *>(o));
+    if (classe == QLatin1String("Animacao"))
+        return new AcessivelNaTela(w, QAccessible::Animation);
+    // The game's dialogs (and the message and input boxes) as Qt lists them, in screen pixels.
+    if (classe == QLatin1String("QDialog"))
+        return new AcessivelNaTela(w, QAccessible::Dialog);
+    // Plain containers: the sheets of the picker, the main window's client area.
+    if (classe == QLatin1String("QWidget"))
+        return new AcessivelNaTela(w);
+    return nullptr;
+}
+
+// The scale between Qt's pixels and the desktop's. On X11 every factor Qt applies makes screen
+// pixels; elsewhere the screen's own ratio is the compositor's, and only the game's and the
+// user's factors are Qt's.
+qreal escala_tela(const QWidget *w)
+{
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return w->devicePixelRatioF();
+    return escala::fator_qt();
+}
+
+} // namespace
+
+void acessivel::instala()
+{
+    static const bool instalada = (QAccessible::installFactory(fabrica), true);
+    (void)instalada;
+}
+
+void acessivel::avisa(QObject *o, QAccessible::Event evento)
+{
+    // Nobody listening: nothing is made (an interface would be built for the object).
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(o, evento);
+    QAccessible::updateAccessibility(&e);
+}
+
+QStringList acessivel::teclas(Acionamento a)
+{
+    if (a == Acionamento::nenhum)
+        return {};
+    return {QStringLiteral("Space")};
+}
+
+void acessivel::clica_depois(QObject *alvo, std::function<void()> clique)
+{
+    QMetaObject::invokeMethod(alvo, std::move(clique), Qt::QueuedConnection);
+}
+
+QRect acessivel::na_tela(const QWidget *w, const QRect &r)
+{
+    const qreal f = escala_tela(w);
+    if (!w || r.isNull() || qFuzzyCompare(f, 1.0))
+        return r;
+    // Qt keeps a screen's top-left corner in both measures and scales from there. Both
+    // corners are scaled, so cells side by side stay side by side.
+    const QScreen *tela = w->screen();
+    const QPointF origem = tela ? QPointF(tela->geometry().topLeft()) : QPointF();
+    const auto escala = [&](QPointF p) {
+        const QPointF q = origem + (p - origem) * f;
+        return QPoint(int(std::lround(q.x())), int(std::lround(q.y())));
+    };
+    const QPoint a = escala(QPointF(r.topLeft()));
+    const QPoint b = escala(QPointF(r.topLeft()) + QPointF(r.width(), r.height()));
+    return QRect(a, QSize(b.x() - a.x(), b.y() - a.y()));
+}
+
+void acessivel::fora_da_arvore(QWidget *w)
+{
+    w->setProperty(propriedade_fora, true);
+}
+
+bool acessivel::listado(const QWidget *w)
+{
+    return !w->property(propriedade_fora).toBool();
+}
+
+QList<QWidget *> acessivel::filhos(const QWidget *w)
+{
+    // As Qt lists a widget's children (windows and focus frames aside), with the unlisted
+    // ones replaced by theirs.
+    QList<QWidget *> lista;
+    for (QObject *o : w->children()) {
+        auto *c = qobject_cast<QWidget *>(o);
+        if (!c || c->isWindow() || qobject_cast<QFocusFrame *>(c))
+            continue;
+        if (listado(c))
+            lista.append(c);
+        else
+            lista.append(filhos(c));
+    }
+    return lista;
+}
+
+QObject *acessivel::pai(const QWidget *w)
+{
+    if (w->isWindow())
+        return qApp;
+    QWidget *p = w->parentWidget();
+    while (p && !p->isWindow() && !listado(p))
+        p = p->parentWidget();
+    return p;
+}

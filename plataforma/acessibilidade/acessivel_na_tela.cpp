@@ -1,0 +1,45 @@
+#include "plataforma/acessibilidade/acessivel_na_tela.h"
+
+#include "plataforma/acessibilidade/acessivel.h"
+#include "plataforma/controles/acionavel.h"
+
+AcessivelNaTela::AcessivelNaTela(QWidget *w, QAccessible::Role papel)
+    : QAccessibleWidget(w, papel)
+{
+}
+
+QRect AcessivelNaTela::rect() const
+{
+    return acessivel::na_tela(widget(), QAccessibleWidget::rect());
+}
+
+QAccessibleInterface *AcessivelNaTela::parent() const
+{
+    return QAccessible::queryAccessibleInterface(acessivel::pai(widget()));
+}
+
+int AcessivelNaTela::childCount() const
+{
+    return int(acessivel::filhos(widget()).size());
+}
+
+QAccessibleInterface *AcessivelNaTela::child(int indice) const
+{
+    const QList<QWidget *> f = acessivel::filhos(widget());
+    return indice >= 0 && indice < f.size() ? QAccessible::queryAccessibleInterface(f.at(indice)) : nullptr;
+}
+
+int AcessivelNaTela::indexOfChild(const QAccessibleInterface *filho) const
+{
+    if (!filho)
+        return -1;
+    return int(acessivel::filhos(widget()).indexOf(qobject_cast<QWidget *>(filho->object())));
+}
+
+QString AcessivelNaTela::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+        if (const auto *a = qobject_cast<const Acionavel *>(widget()); a && !a->nome_falado().isEmpty())
+            return a->nome_falado();
+    return QAccessibleWidget::text(t);
+}

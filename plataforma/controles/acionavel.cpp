@@ -1,0 +1,59 @@
+#include "plataforma/controles/acionavel.h"
+
+#include "plataforma/acessibilidade/acessivel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+Acionavel::Acionavel(QWidget *pai)
+    : QWidget(pai)
+{
+    acessivel::instala();
+}
+
+void Acionavel::define_acionamento(Acionamento a)
+{
+    m_acionamento = a;
+    setFocusPolicy(a == Acionamento::nenhum ? Qt::NoFocus : Qt::TabFocus);
+}
+
+void Acionavel::define_nome_falado(const QString &nome)
+{
+    if (nome == m_nome_falado)
+        return;
+    const bool novo = m_nome_falado.isEmpty();
+    m_nome_falado = nome;
+    if (!novo)
+        acessivel::avisa(this, QAccessible::NameChanged);
+}
+
+void Acionavel::clica()
+{
+    if (clicavel())
+        emit clicado();
+}
+
+void Acionavel::mousePressEvent(QMouseEvent *e)
+{
+    // Accepting the press makes the release come here, not to the parent.
+    e->setAccepted(e->button() == Qt::LeftButton);
+}
+
+void Acionavel::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        e->accept();
+        emit clicado();
+    }
+}
+
+void Acionavel::keyPressEvent(QKeyEvent *e)
+{
+    if (!tecla_aciona(e, m_acionamento)) {
+        QWidget::keyPressEvent(e);  // left to the window
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat())
+        clica();
+}

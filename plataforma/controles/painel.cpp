@@ -1,0 +1,72 @@
+#include "plataforma/controles/painel.h"
+
+#include "plataforma/acessibilidade/acessivel.h"
+
+#include <QPainter>
+
+Painel::Painel(QWidget *pai)
+    : Acionavel(pai)
+{
+    define_cor(m_cor);
+}
+
+void Painel::define_cor(const QColor &cor)
+{
+    m_cor = cor;
+    // Children without a colour of their own (labels, edits) take this one.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, cor);
+    setPalette(pal);
+    update();
+}
+
+void Painel::define_bisel(bool bisel)
+{
+    m_bisel = bisel;
+    update();
+}
+
+void Painel::define_texto(const QString &texto)
+{
+    m_texto = texto;
+    // Its name, unless it was given one of its own.
+    if (accessibleName().isEmpty())
+        acessivel::avisa(this, QAccessible::NameChanged);
+    update();
+}
+
+void Painel::define_alinhamento(Qt::Alignment alinhamento)
+{
+    m_alinhamento = alinhamento;
+    update();
+}
+
+void Painel::define_cor_texto(const QColor &cor)
+{
+    m_cor_texto = cor;
+    update();
+}
+
+void Painel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_cor);
+    QRect interior = rect();
+    if (m_bisel) {
+        // Raised: light on top and left, shadow on bottom and right.
+        const int d = width() - 1, b = height() - 1;
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(0, 0, d - 1, 0);
+        p.drawLine(0, 0, 0, b - 1);
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(0, b, d, b);
+        p.drawLine(d, 0, d, b);
+        interior.adjust(1, 1, -1, -1);
+    }
+    if (!m_texto.isEmpty()) {
+        p.setPen(m_cor_texto);
+        p.setFont(font());
+        p.drawText(interior, int(m_alinhamento | Qt::TextSingleLine), m_texto);
+    }
+}
+

@@ -1,0 +1,122 @@
+#include "plataforma/controles/tabuleiro.h"
+
+#include "plataforma/acessibilidade/acessivel.h"
+#include "plataforma/controles/anel_foco.h"
+
+#include <QKeyEvent>
+
+Tabuleiro::Tabuleiro(QWidget *pai)
+    : Painel(pai)
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Tabuleiro::define_celulas(const QList<QWidget *> &celulas, int colunas)
+{
+    m_celulas = celulas;
+    m_colunas = std::max(1, colunas);
+    m_foco = 0;
+    AnelFoco::atualiza(this);
+}
+
+void Tabuleiro::define_celula_foco(int celula)
+{
+    if (celula < 0 || celula >= m_celulas.size() || celula == m_foco)
+        return;
+    m_foco = celula;
+    AnelFoco::atualiza(this);
+    if (hasFocus())
+        avisa_foco();
+}
+
+QRect Tabuleiro::area_foco() const
+{
+    // A hidden cell keeps its geometry: the ring shows its empty place.
+    return m_celulas.isEmpty() ? QRect() : m_celulas.at(m_foco)->geometry();
+}
+
+bool Tabuleiro::alcanca(int celula) const
+{
+    if (celula < 0 || celula >= m_celulas.size())
+        return false;
+    const QWidget *w = m_celulas.at(celula);
+    return childAt(w->geometry().center()) == w;
+}
+
+void Tabuleiro::aciona(int celula)
+{
+    if (celula >= 0 && celula < m_celulas.size())
+        emit acionada(celula);
+}
+
+Tabuleiro *Tabuleiro::de_celula(const QWidget *w)
+{
+    auto *t = w ? qobject_cast<Tabuleiro *>(w->parentWidget()) : nullptr;
+    return t && t->celulas().contains(const_cast<QWidget *>(w)) ? t : nullptr;
+}
+
+bool Tabuleiro::celula_focada(const QWidget *w)
+{
+    const Tabuleiro *t = de_celula(w);
+    return t && t->hasFocus() && t->celulas().at(t->celula_foco()) == w;
+}
+
+void Tabuleiro::avisa_foco()
+{
+    // The board holds the focus, but what a player needs to hear is the cell.
+    if (!m_celulas.isEmpty())
+        acessivel::avisa(m_celulas.at(m_foco), QAccessible::Focus);
+}
+
+void Tabuleiro::focusInEvent(QFocusEvent *e)
+{
+    Painel::focusInEvent(e);
+    // Qt tells assistive tools that the board took the focus once this returns; the cell is
+    // told after that, so that it is what a screen reader takes for the focus.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (hasFocus())
+                avisa_foco();
+        },
+        Qt::QueuedConnection);
+}
+
+void Tabuleiro::keyPressEvent(QKeyEvent *e)
+{
+    if (m_celulas.isEmpty() || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        Painel::keyPressEvent(e);
+        return;
+    }
+    const int linhas = int((m_celulas.size() + m_colunas - 1) / m_colunas);
+    int coluna = m_foco % m_colunas, linha = m_foco / m_colunas;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        coluna = std::max(0, coluna - 1);
+        break;
+    case Qt::Key_Right:
+        coluna = std::min(m_colunas - 1, coluna + 1);
+        break;
+    case Qt::Key_Up:
+        linha = std::max(0, linha - 1);
+        break;
+    case Qt::Key_Down:
+        linha = std::min(linhas - 1, linha + 1);
+        break;
+    default:
+        if (tecla_aciona(e, Acionamento::espaco_e_enter)) {
+            e->accept();
+            if (!e->isAutoRepeat())
+                aciona(m_foco);
+            return;
+        }
+        Painel::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    const int celula = std::min(int(m_celulas.size()) - 1, linha * m_colunas + coluna);
+    // Against the edge, on an axis with somewhere to go, and once for a key held down.
+    const bool horizontal = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if (celula == m_foco && (horizontal ? m_colunas : linhas) > 1 && !e->isAutoRepeat())
+        emit borda();
+    define_celula_foco(celula);
+}

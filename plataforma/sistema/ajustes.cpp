@@ -1,0 +1,109 @@
+#include "plataforma/sistema/ajustes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ajustes {
+namespace {
+
+// Far more than the file ever holds: anything longer is not ours.
+constexpr qsizetype maximo_bytes = 4096;
+
+const QString chave_som = QStringLiteral("sound");
+
+// The file's bytes, or nothing when it is not a plain readable file of a sane size. Opened
+// without waiting, so a pipe or a device put in its place cannot hold the game up.
+std::optional<QByteArray> le_pequeno(const QString &caminho)
+{
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st{};
+    std::optional<QByteArray> lido;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maximo_bytes) {
+        QByteArray dados(maximo_bytes + 1, Qt::Uninitialized);
+        qsizetype total = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, dados.data() + total, std::size_t(dados.size() - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0 && total <= maximo_bytes)
+                    lido = dados.left(total);
+                break;
+            }
+            total += n;
+            if (total > maximo_bytes)
+                break;  // grew while we read it
+        }
+    }
+    ::close(fd);
+    return lido;
+}
+
+// Makes the folder and those above it that are missing, each private to the user.
+bool cria_pastas(const QString &pasta)
+{
+    if (QFileInfo(pasta).isDir())
+        return true;
+    const QString acima = QFileInfo(pasta).path();
+    if (acima != pasta && !cria_pastas(acima))
+        return false;
+    return ::mkdir(QFile::encodeName(pasta).constData(), 0700) == 0 || QFileInfo(pasta).isDir();
+}
+
+} // namespace
+
+QString arquivo()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return QDir::cleanPath(base + QStringLiteral("/twinfold/twinfold.conf"));
+}
+
+bool le_som_ligado(const QString &caminho)
+{
+    const std::optional<QByteArray> dados = le_pequeno(caminho);
+    if (!dados || dados->contains('\0'))
+        return true;
+    // Text lines "key=value"; blank lines and "#" comments are skipped, other keys left for
+    // later versions. A line of any other shape, or a sound that is neither "on" nor "off",
+    // means the file is damaged: the default then.
+    bool ligado = true;
+    for (const QByteArray &bruta : dados->split('\n')) {
+        const QByteArray linha = bruta.trimmed();
+        if (linha.isEmpty() || linha.startsWith('#'))
+            continue;
+        const qsizetype igual = linha.indexOf('=');
+        if (igual <= 0)
+            return true;
+        if (linha.left(igual).trimmed() != chave_som.toUtf8())
+            continue;
+        const QByteArray valor = linha.mid(igual + 1).trimmed();
+        if (valor != "on" && valor != "off")
+            return true;
+        ligado = valor == "on";
+    }
+    return ligado;
+}
+
+bool grava_som_ligado(const QString &caminho, bool ligado)
+{
+    if (!cria_pastas(QFileInfo(caminho).path()))
+        return false;
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray texto = "# Twinfold's settings\n" + chave_som.toUtf8() + (ligado ? "=on\n" : "=off\n");
+    return f.write(texto) == texto.size() && f.commit();
+}
+
+} // namespace ajustes

@@ -1,0 +1,119 @@
+#include "regras/top10/classificacao.h"
+
+#include "regras/traducao.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Tabela {
+    std::array<NomeRecorde, 11> &nomes;
+    std::array<std::int32_t, 11> &pares;
+    std::array<std::int32_t, 11> &tempo;
+    std::array<std::int32_t, 11> &chave;
+};
+
+std::int32_t insere(Tabela t, std::int32_t nova_chave, std::int32_t pares, std::int32_t tempo)
+{
+    for (int i = 1; i <= 10; ++i) {
+        if (t.chave[i] < nova_chave)
+            continue;
+        for (int j = 10; j >= i; --j) {
+            t.nomes[j] = t.nomes[j - 1];
+            t.pares[j] = t.pares[j - 1];
+            t.tempo[j] = t.tempo[j - 1];
+        }
+        t.pares[i] = pares;
+        t.tempo[i] = tempo;
+        return i;
+    }
+    return fora_do_top10;
+}
+
+void copia_ate_nul(NomeRecorde &slot, const NomeRecorde &nome)
+{
+    const auto fim = std::find(nome.begin(), nome.end(), std::uint8_t(0));
+    const auto n = fim == nome.end() ? nome.size() : std::size_t(fim - nome.begin()) + 1;
+    std::copy_n(nome.begin(), n, slot.begin());
+}
+
+} // namespace
+
+Classificacao classifica(TRecordes &r, std::int32_t pares, std::int32_t tempo)
+{
+    Classificacao c;
+    c.pos_rapido = insere({r.nomes_rapido, r.pares_rapido, r.tempo_rapido, r.tempo_rapido},
+                          tempo, pares, tempo);
+    c.pos_pares = insere({r.nomes_pares, r.pares_pares, r.tempo_pares, r.pares_pares},
+                         pares, pares, tempo);
+    return c;
+}
+
+PainelResultado painel_um_jogador(const Classificacao &c)
+{
+    PainelResultado p;
+    p.aviso = traduz("Resultado", "You won !");
+    if (c.entrou()) {
+        p.pede_nome = true;
+        p.altura = 300;
+        p.topo_fechar = 246;
+    }
+    return p;
+}
+
+PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2)
+{
+    PainelResultado p;
+    if (pontos1 > pontos2) {
+        p.aviso = traduz("Resultado", "Player1 won !");
+        p.placar = preenche(traduz("Resultado", "Player1: %1  x  Player2: %2"),
+                            {std::to_string(pontos1), std::to_string(pontos2)});
+    } else {
+        p.aviso = traduz("Resultado", "Player2 won !");
+        p.placar = preenche(traduz("Resultado", "Player2: %1  x  Player1: %2"),
+                            {std::to_string(pontos2), std::to_string(pontos1)});
+    }
+    return p;
+}
+
+void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_novo)
+{
+    if (c.pos_pares != fora_do_top10)
+        copia_ate_nul(r.nomes_pares[c.pos_pares], nome_novo);
+    if (c.pos_rapido != fora_do_top10)
+        copia_ate_nul(r.nomes_rapido[c.pos_rapido], nome_novo);
+}
+
+bool tenta_guardar_resultado(TRecordes &r, VistoNoArquivo &visto, Classificacao &c, std::int32_t pares,
+                             std::int32_t tempo, const NomeRecorde &nome_novo, const std::string &caminho)
+{
+    // A second round when another game made the first file while this one was being made.
+    for (int volta = 0; volta < 100; ++volta) {
+        TravaArquivo trava(caminho);
+        if (!trava.tenta())
+            return false;
+        TRecordes no_disco = r;
+        bool legivel = true;
+        try {
+            le_recordes(no_disco, caminho);
+        } catch (const ErroES &) {
+            legivel = false;   // damaged: nothing in it to keep
+        }
+        const BytesRecordes agora = serializa(no_disco);
+        if (legivel && agora != visto.conhecido && agora != visto.tentado) {
+            // Another game saved in between: its rows stay, and this result takes its place among them.
+            r = no_disco;
+            visto.conhecido = agora;
+            c = classifica(r, pares, tempo);
+        }
+        guarda_nome(r, c, nome_novo);
+        const BytesRecordes bytes = serializa(r);
+        visto.tentado = bytes;
+        if (grava_travado(trava, bytes.data(), bytes.size())) {
+            visto.conhecido = bytes;
+            visto.tentado.reset();
+            return true;
+        }
+    }
+    return false;
+}

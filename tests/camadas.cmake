@@ -1,0 +1,88 @@
+# The layers' rule, read from the sources: rules (regras/) include no Qt and nothing of the
+# layers above; the platform (plataforma/) nothing of the windows (janelas/); the drawing room
+# (plataforma/desenho/), which the build's generators link alone, nothing outside itself.
+# Every quoted include must name a file of the tree by its path from the top.
+#   cmake -DRAIZ=<source folder> -P camadas.cmake
+# First the rule is tried on a small tree with planted faults, each of which it must find.
+
+function(nivel_de caminho saida)
+  if(caminho MATCHES "^regras/")
+    set(${saida} 0 PARENT_SCOPE)
+  elseif(caminho MATCHES "^plataforma/")
+    set(${saida} 1 PARENT_SCOPE)
+  elseif(caminho MATCHES "^janelas/")
+    set(${saida} 2 PARENT_SCOPE)
+  else()
+    set(${saida} -1 PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Lists in `saida` one line per fault found under `raiz`.
+function(verifica raiz saida)
+  set(faltas)
+  file(GLOB_RECURSE fontes RELATIVE ${raiz} ${raiz}/regras/*.h ${raiz}/regras/*.cpp
+       ${raiz}/plataforma/*.h ${raiz}/plataforma/*.cpp ${raiz}/janelas/*.h ${raiz}/janelas/*.cpp)
+  foreach(f ${fontes})
+    nivel_de(${f} nivel)
+    file(STRINGS ${raiz}/${f} linhas REGEX "^[ \t]*#[ \t]*include")
+    foreach(l ${linhas})
+      if(l MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)" AND nivel EQUAL 0)
+        list(APPEND faltas "${f}: the rules include Qt (<${CMAKE_MATCH_1}>)")
+      elseif(l MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(alvo ${CMAKE_MATCH_1})
+        nivel_de(${alvo} nivel_alvo)
+        if(NOT EXISTS ${raiz}/${alvo})
+          list(APPEND faltas "${f}: \"${alvo}\" is not a path from the top of the tree")
+        elseif(nivel_alvo GREATER nivel)
+          list(APPEND faltas "${f}: includes \"${alvo}\", of a layer above its own")
+        elseif(f MATCHES "^plataforma/desenho/" AND NOT alvo MATCHES "^plataforma/desenho/")
+          list(APPEND faltas "${f}: the drawing room includes \"${alvo}\" outside itself")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${saida} "${faltas}" PARENT_SCOPE)
+endfunction()
+
+if(NOT RAIZ)
+  message(FATAL_ERROR "camadas: -DRAIZ=<source folder> is needed")
+endif()
+
+# The planted faults: one of each kind, beside files that keep the rule.
+string(RANDOM LENGTH 8 sufixo)
+set(prova $ENV{TMPDIR})
+if(NOT prova)
+  set(prova /tmp)
+endif()
+set(prova ${prova}/camadas-${sufixo})
+file(WRITE ${prova}/regras/jogo.h "#pragma once\n#include <string>\n")
+file(WRITE ${prova}/regras/qt.cpp "#include \"regras/jogo.h\"\n#include <QString>\n")
+file(WRITE ${prova}/regras/sobe.cpp "#include \"plataforma/controles/figura.h\"\n")
+file(WRITE ${prova}/plataforma/controles/figura.h "#include \"regras/jogo.h\"\n#include <QWidget>\n")
+file(WRITE ${prova}/plataforma/controles/janela.cpp "#include \"janelas/memo/tmemoria.h\"\n")
+file(WRITE ${prova}/plataforma/desenho/svg.cpp "#include \"plataforma/controles/figura.h\"\n")
+file(WRITE ${prova}/plataforma/controles/solto.cpp "#include \"figura.h\"\n")
+file(WRITE ${prova}/janelas/memo/tmemoria.h "#include \"plataforma/controles/figura.h\"\n")
+verifica(${prova} achadas)
+file(REMOVE_RECURSE ${prova})
+set(esperadas "regras/qt.cpp: the rules include Qt" "regras/sobe.cpp: includes"
+    "plataforma/controles/janela.cpp: includes" "plataforma/desenho/svg.cpp: the drawing room"
+    "plataforma/controles/solto.cpp: \"figura.h\" is not a path")
+list(LENGTH achadas n)
+list(LENGTH esperadas m)
+if(NOT n EQUAL m)
+  message(FATAL_ERROR "camadas: the planted tree gave ${n} faults, not ${m}:\n${achadas}")
+endif()
+foreach(e ${esperadas})
+  string(FIND "${achadas}" "${e}" pos)
+  if(pos EQUAL -1)
+    message(FATAL_ERROR "camadas: the planted fault \"${e}\" was not found:\n${achadas}")
+  endif()
+endforeach()
+
+verifica(${RAIZ} faltas)
+if(faltas)
+  list(JOIN faltas "\n" texto)
+  message(FATAL_ERROR "camadas: includes against the layers:\n${texto}")
+endif()
+message(STATUS "camadas: every include keeps to its layer")
