@@ -1,5 +1,6 @@
 // Twinfold 2: the application, its four windows and the message loop.
 #include "plataforma/som/toca_som.h"
+#include "janelas/acessiveis.h"
 #include "janelas/memo/tmemoria.h"
 #include "plataforma/sistema/ajustes.h"
 #include "plataforma/sistema/idioma.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
         return 1;
     Aplicacao app(argc, argv);
     tela::pronta();
+    acessiveis::instala();
     // Before any window: the client fills the screen as far as it can.
     escala::aplica(QGuiApplication::primaryScreen(), QSize(Tmemoria::largura_cliente, Tmemoria::altura_cliente));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.twinfold.Twinfold"));

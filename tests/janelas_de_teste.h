@@ -1,6 +1,7 @@
 #pragma once
 // The four windows as the program makes them, in a temporary working directory of their
 // own (where top10.dat goes), the main window shown; all undone on destruction.
+#include "janelas/acessiveis.h"
 #include "janelas/memo/mesa.h"
 #include "janelas/memo/tmemoria.h"
 #include "plataforma/sistema/temporizador.h"
@@ -95,6 +96,8 @@ public:
     explicit JanelasDeTeste(bool outras = true, bool mostra = true) : dir_original(QDir::currentPath())
     {
         QDir::setCurrent(trabalho.path());
+        // As main() does, once the application object exists.
+        acessiveis::instala();
         memoria = new Tmemoria;
         if (outras) {
             FrmSobre = new TFrmSobre(memoria->jogo().estado, memoria);

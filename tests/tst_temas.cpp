@@ -1,6 +1,7 @@
 // The theme picker: the face table, the faces in their grid, choosing a theme,
 // the access code and its setting file, and what lasts between openings.
 #include "arvore_acessivel.h"
+#include "janelas/acessiveis.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/controles/figura.h"
@@ -163,6 +164,7 @@ private slots:
     void initTestCase()
     {
         Aplicacao::prepara_fontes();
+        acessiveis::instala();
         QVERIFY(pasta.isValid());
     }
 

@@ -5,7 +5,6 @@
 
 #include "janelas/memo/mesa.h"
 #include "plataforma/acessibilidade/acessivel.h"
-#include "plataforma/acessibilidade/acessivel_na_tela.h"
 #include "plataforma/controles/anel_foco.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
 #include "plataforma/controles/figura.h"
@@ -14,24 +13,8 @@
 
 #include <QKeyEvent>
 
-namespace {
-
-// The main window is a plain widget, which assistive tools would take for a filler: it is the
-// game's frame, named by its caption.
-QAccessibleInterface *fabrica_janela(const QString &classe, QObject *o)
-{
-    if (classe == QLatin1String("Tmemoria") && o && o->isWidgetType())
-        return new AcessivelNaTela(static_cast<QWidget *>(o), QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
-
 void Tmemoria::monta_teclado()
 {
-    static const bool fabrica = (QAccessible::installFactory(fabrica_janela), true);
-    (void)fabrica;
-
     // Tab goes round in the order the eye reads the window: the tool images left to right
     // (the mode image is one of two, only one shown), then the board.
     QWidget *const ordem[] = {m_btnnovo, m_btnarcade, m_btnversus, m_btntema, m_btntop10,

@@ -1,7 +1,6 @@
 #include "janelas/temas/ttemas.h"
 
 #include "plataforma/som/toca_som.h"
-#include "plataforma/acessibilidade/acessivel_na_tela.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
 #include "plataforma/controles/estilo_jogo.h"
@@ -26,15 +25,6 @@
 Ttemas *temas = nullptr;
 
 namespace {
-
-// A window to assistive tools rather than a dialog: a screen reader says a dialog's name
-// before every line said in it, and the picker says one at every change of theme.
-QAccessibleInterface *fabrica(const QString &classe, QObject *o)
-{
-    if (classe == QLatin1String("Ttemas") && o && o->isWidgetType())
-        return new AcessivelNaTela(static_cast<QWidget *>(o), QAccessible::Window);
-    return nullptr;
-}
 
 // What the code field must hold to reveal the hidden theme when the setting
 // file gives none.
@@ -107,8 +97,6 @@ Ttemas::Ttemas(QWidget *pai)
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Pick a theme !"));
-    static const bool instalada = (QAccessible::installFactory(fabrica), true);
-    (void)instalada;
     setFixedSize(576, 525);
     // First, so the code field takes the game's button colour as its ground.
     EstiloJogo::veste(this, false);

@@ -4,23 +4,6 @@
 #include "janelas/top10/tabela_top10.h"
 #include "janelas/top10/tfrmtop10.h"
 
-namespace {
-
-QAccessibleInterface *fabrica(const QString &classe, QObject *o)
-{
-    if (classe == QLatin1String("TfrmTop10") && o && o->isWidgetType())
-        return new AcessivelTop10(static_cast<TfrmTop10 *>(o));
-    return nullptr;
-}
-
-} // namespace
-
-void acessivel_top10::instala()
-{
-    static const bool instalada = (QAccessible::installFactory(fabrica), true);
-    (void)instalada;
-}
-
 AcessivelTop10::AcessivelTop10(TfrmTop10 *janela)
     : AcessivelNaTela(janela, QAccessible::Dialog)
 {

@@ -6,11 +6,6 @@
 
 class TfrmTop10;
 
-namespace acessivel_top10 {
-// Installs the window's interface once; the window calls it when it is made.
-void instala();
-}
-
 class AcessivelTop10 : public AcessivelNaTela
 {
 public:

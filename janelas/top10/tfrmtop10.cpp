@@ -8,7 +8,6 @@
 #include "plataforma/controles/painel.h"
 #include "plataforma/sistema/protege.h"
 #include "plataforma/controles/rotulo.h"
-#include "janelas/top10/acessivel_top10.h"
 #include "regras/top10/nome.h"
 #include "janelas/top10/tabela_top10.h"
 #include "plataforma/desenho/fonte.h"
@@ -64,7 +63,6 @@ TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
     , m_estado(e)
 {
     setWindowTitle(tr("Top 10"));
-    acessivel_top10::instala();
     cria_tabelas();
     cria_painel();
     cria_listas();

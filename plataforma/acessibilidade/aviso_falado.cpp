@@ -41,7 +41,6 @@ void LinhaAviso::diz(const QString &texto)
 AvisoFalado::AvisoFalado(QWidget *pai)
     : QWidget(pai), m_prazo(new QTimer(this))
 {
-    acessivel::instala();
     // Nothing to see or click: no size, and clicks go through.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

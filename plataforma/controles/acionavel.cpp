@@ -8,7 +8,6 @@
 Acionavel::Acionavel(QWidget *pai)
     : QWidget(pai)
 {
-    acessivel::instala();
 }
 
 void Acionavel::define_acionamento(Acionamento a)
