@@ -55,26 +55,32 @@ joga_e_sai() {   # LAUNCHER
     mkdir -p "$cwd"
     local n=$((200 + RANDOM % 50))
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-    sleep 0.5
+    # The server accepting clients, for half a minute at most.
+    for _ in $(seq 300); do DISPLAY=":$n" xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
     local escala=1.5
     (cd "$cwd" && DISPLAY=":$n" QT_QPA_PLATFORM=xcb TWINFOLD_SCALE=$escala exec "$lancador") >"$tmp/saida" 2>&1 & local jogo=$!
     local janela
-    janela=$(DISPLAY=":$n" timeout 20 xdotool search --sync --name "^Twinfold  2 - Quen417 -tramboli-$" | head -n 1) \
+    janela=$(DISPLAY=":$n" timeout 60 xdotool search --sync --name "^Twinfold  2 - Quen417 -tramboli-$" | head -n 1) \
         || { falha "$lancador: no main window"; kill "$jogo" 2>/dev/null; kill "$xvfb"; xvfb=""; return; }
-    sleep 1
+    # Maximised with no window manager, it covers the screen: then EXIT is where it is looked
+    # for (for a minute at most).
+    local geometria ponto
+    for _ in $(seq 600); do
+        geometria=$(DISPLAY=":$n" xdotool getwindowgeometry --shell "$janela" 2>/dev/null || true)
+        grep -qx 'WIDTH=1280' <<<"$geometria" && grep -qx 'HEIGHT=1024' <<<"$geometria" && break
+        sleep 0.1
+    done
     kill -0 "$jogo" 2>/dev/null || falha "$lancador: ended on its own (media not found?)"
     local classe
     classe=$(DISPLAY=":$n" xprop -id "$janela" WM_CLASS 2>/dev/null || true)
     case "$classe" in *'"Twinfold"'*) ;; *) falha "WM_CLASS is $classe, the desktop entry expects Twinfold";; esac
     # EXIT sits at 492,-20 (106 x 102) in the 792 x 582 client, scaled by the game factor
     # (pinned here) and centred in the maximised window.
-    local geometria ponto
-    geometria=$(DISPLAY=":$n" xdotool getwindowgeometry --shell "$janela")
     ponto=$(awk -v s="$escala" -F= '$1=="WIDTH"{w=$2} $1=="HEIGHT"{h=$2}
         END{printf "%d %d", (w-792*s)/2+545*s, (h-582*s)/2+40*s}' <<<"$geometria")
     DISPLAY=":$n" xdotool mousemove --window "$janela" $ponto click 1
     local fim=0
-    timeout 10 tail --pid="$jogo" -f /dev/null || { falha "$lancador: did not end after EXIT"; kill "$jogo"; }
+    timeout 60 tail --pid="$jogo" -f /dev/null || { falha "$lancador: did not end after EXIT"; kill "$jogo"; }
     wait "$jogo" || fim=$?
     [ "$fim" -eq 0 ] || falha "$lancador: exit status $fim"
     kill "$xvfb" 2>/dev/null; xvfb=""

@@ -49,12 +49,12 @@ inline bool animando()
     return memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado();
 }
 
-// Waits up to 3 s for the main window's animations to stop; whether they did.
+// Waits (up to 10 s, for a busy machine) for the main window's animations to stop; whether they did.
 inline bool espera_animacoes()
 {
     QElapsedTimer t;
     t.start();
-    while (animando() && t.elapsed() < 3000)
+    while (animando() && t.elapsed() < 10000)
         QTest::qWait(10);
     return !animando();
 }

@@ -3,14 +3,18 @@
 // the main window is up it plays a short session that sounds every cue: the About window
 // (explosao, tramboli, vira), the hidden theme's code (alarme), a matched pair (vira, acertou),
 // a result entered through the maintenance key (palmas) and the deals around it (gongo).
-// Then it prints the state of every sound effect and quits through EXIT.
+// Each step waits until the cue it asked for was dealt with (whole on the device, or the alert
+// when the file holds nothing playable), never for a set time: a newer cue would cut it.
+// Then it prints the cues the device took whole and quits through EXIT.
 //
 // Output lines, on standard output:
 //   caixa: <text>        a message box, answered with OK
 //   entrada: <prompt>    an input box, answered from the list below
 //   pares: <n>           pairs told apart on the board while the maintenance peek showed it
-//   som: <frames> <fingerprint> every cue that reached the sound device, which this library
-//                        stands in for (ALSA's calls are answered here, in real time's stead)
+//   som: <frames> <fingerprint> every cue whose samples reached the sound device whole, in
+//                        one stream (this library stands in for the device: ALSA's calls are
+//                        answered here, in real time's stead)
+//   demorou: <cue>       a step gave up waiting for its cue (the check then says what is missing)
 //   fim                  the session got to its end
 //   inesperado: <class>  a modal window the session did not open (closed at once)
 #include <QApplication>
@@ -25,10 +29,13 @@
 #include <QTest>
 #include <QTimer>
 #include "passo_observador.h"
+#include "regras/midia/som_wav.h"
 #include "wav_de_teste.h"
 #include <alsa/asoundlib.h>
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -44,6 +51,7 @@ enum Etapa {
     espera_janela,
     abre_sobre,
     no_sobre,
+    sobre_chave,
     abre_temas,
     temas_codigo,
     temas_fecha,
@@ -57,13 +65,26 @@ enum Etapa {
     encerrado
 };
 
+// How far the device and the alerts had got: a cue is looked for after it.
+struct Marca
+{
+    qsizetype fluxos = 0;
+    int alertas = 0;
+};
+
+// A step waits this long at most for its cue: far beyond any machine, only so that a cue
+// that never comes ends in a failed check rather than a hung game.
+constexpr qint64 limite_espera_ms = 20000;
+
 struct Sessao
 {
     Etapa etapa = espera_janela;
     QElapsedTimer desde;
     QStringList respostas{QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("2")};
     int par_a = -1, par_b = -1;
-    qsizetype sons_antes = 0;  // cues the device had taken when the code or the result was entered
+    Marca marca;     // when the step's cue was asked for
+    int caixas = 0;  // message boxes answered
+    int caixas_antes = 0;
 
     void vai(Etapa e)
     {
@@ -148,6 +169,7 @@ void espia_pares()
 void responde_caixa(QMessageBox *caixa)
 {
     escreve(QStringLiteral("caixa: ") + caixa->text());
+    ++sessao().caixas;
     if (sessao().etapa == espiando) {
         espia_pares();
         sessao().vai(primeira_carta);
@@ -171,14 +193,14 @@ QPushButton *botao_fecha(QWidget *janela)
     return nullptr;
 }
 
-// The sound device: every cue played, from its opening to its closing.
+// The sound device: every stream played, from its opening to its closing. The player sends a
+// cue that cuts another in the same stream, so a cue is found by its samples inside one.
 struct Dispositivo
 {
     std::mutex trava;
     std::size_t bytes_por_quadro = 1;
-    std::size_t quadros = 0;
-    quint64 soma = impressao_inicial;
-    QStringList tocados;
+    QByteArray fluxo;           // the open stream
+    QList<QByteArray> fluxos;   // the closed ones
 };
 
 Dispositivo &dispositivo()
@@ -189,19 +211,83 @@ Dispositivo &dispositivo()
 
 char pcm_falso;
 
-qsizetype sons_tocados()
+// The desktop's alert, which the game sounds for a cue with nothing playable (window thread).
+int alertas = 0;
+
+Marca agora()
 {
     Dispositivo &d = dispositivo();
     const std::lock_guard<std::mutex> t(d.trava);
-    return d.tocados.size();
+    return {d.fluxos.size(), alertas};
 }
 
-void lista_sons()
+// The game's cues.
+constexpr const char *deixas[] = {"explosao.wav", "vira.wav",   "acertou.wav", "tramboli.wav",
+                                  "palmas.wav",   "alarme.wav", "gongo.wav"};
+
+// A cue's samples as the game finds them in its working directory, and its frames; none when
+// the file holds nothing playable (the game sounds the alert instead).
+struct Deixa
 {
+    QByteArray amostras;
+    std::size_t quadros = 0;
+};
+
+const Deixa &deixa(const char *nome)
+{
+    static QHash<QString, Deixa> lidas;
+    const QString chave = QString::fromLatin1(nome);
+    auto it = lidas.find(chave);
+    if (it == lidas.end()) {
+        Deixa d;
+        if (const std::optional<SomWav> som = le_wav(nome)) {
+            d.amostras = QByteArray(reinterpret_cast<const char *>(som->amostras.data()), qsizetype(som->amostras.size()));
+            d.quadros = som->quadros();
+        }
+        it = lidas.insert(chave, d);
+    }
+    return *it;
+}
+
+// Whether the cue was dealt with since `m`: its samples whole in a stream closed since, or,
+// for a file with nothing playable, an alert.
+bool ouvido(const char *nome, const Marca &m)
+{
+    const QByteArray &a = deixa(nome).amostras;
+    if (a.isEmpty())
+        return alertas > m.alertas;
     Dispositivo &d = dispositivo();
     const std::lock_guard<std::mutex> t(d.trava);
-    for (const QString &s : d.tocados)
-        escreve(QStringLiteral("som: ") + s);
+    for (qsizetype i = m.fluxos; i < d.fluxos.size(); ++i)
+        if (d.fluxos.at(i).contains(a))
+            return true;
+    return false;
+}
+
+// Whether the step may go on: its cue was dealt with, or it has waited far too long.
+bool esperou(const char *nome)
+{
+    Sessao &s = sessao();
+    if (ouvido(nome, s.marca))
+        return true;
+    if (s.desde.elapsed() < limite_espera_ms)
+        return false;
+    escreve(QStringLiteral("demorou: ") + QString::fromLatin1(nome));
+    return true;
+}
+
+// Every cue whose samples the device took whole, as its frames and fingerprint.
+void lista_sons()
+{
+    for (const char *n : deixas) {
+        const Deixa &d = deixa(n);
+        if (d.amostras.isEmpty() || !ouvido(n, Marca{}))
+            continue;
+        const auto *bytes = reinterpret_cast<const unsigned char *>(d.amostras.constData());
+        escreve(QStringLiteral("som: %1 %2")
+                    .arg(d.quadros)
+                    .arg(impressao(bytes, std::size_t(d.amostras.size())), 16, 16, QLatin1Char('0')));
+    }
 }
 
 void passo()
@@ -218,16 +304,24 @@ void passo()
     if (modal) {
         const QByteArray classe = modal->metaObject()->className();
         if (classe == "TFrmSobre" && s.etapa == no_sobre) {
-            // Long enough for the second animation and its cue.
-            if (s.desde.elapsed() < 1300)
+            // The second animation's cue, which comes a second after the first's; none when
+            // the window told why its animations cannot play.
+            if (s.caixas == s.caixas_antes && !esperou("tramboli.wav"))
+                return;
+            s.marca = agora();
+            s.vai(sobre_chave);
+            clica(filho_em(modal, "Rotulo", QPoint(528, 272)));  // the maintenance switch
+            return;
+        }
+        if (classe == "TFrmSobre" && s.etapa == sobre_chave) {
+            if (!esperou("vira.wav"))
                 return;
             s.vai(abre_temas);
-            clica(filho_em(modal, "Rotulo", QPoint(528, 272)));  // the maintenance switch
             clica(filho_em(modal, "Rotulo", QPoint(248, 280)));  // Close
             return;
         }
         if (classe == "Ttemas" && s.etapa == temas_codigo) {
-            s.sons_antes = sons_tocados();
+            s.marca = agora();
             s.vai(temas_fecha);
             if (auto *senha = modal->findChild<QLineEdit *>())
                 senha->setText(QStringLiteral("Soak-42"));
@@ -235,18 +329,17 @@ void passo()
             return;
         }
         if (classe == "Ttemas" && s.etapa == temas_fecha) {
-            // The alarm reaches the device before the picker closes: on a loaded machine the
-            // player's thread may not have run yet, and the deal's gong would cut it.
-            if (sons_tocados() == s.sons_antes && s.desde.elapsed() < 2000)
+            // The alarm reaches the device before the picker closes: the deal's gong would cut it.
+            if (!esperou("alarme.wav"))
                 return;
             s.vai(espiar);
             clica(botao_fecha(modal));
             return;
         }
         if (classe == "TfrmTop10" && s.etapa == no_top10) {
-            // The applause reaches the device before the window closes: on a loaded machine
-            // the player's thread may not have run yet, and the next deal's gong would cut it.
-            if (sons_tocados() == s.sons_antes && s.desde.elapsed() < 2000)
+            // The applause reaches the device before the window closes: the next deal's gong
+            // would cut it.
+            if (!esperou("palmas.wav"))
                 return;
             s.vai(encerra);
             if (auto *nome = filho<QLineEdit>(modal, "edname"); nome && nome->isVisible())
@@ -256,7 +349,7 @@ void passo()
                 modal->close();
             return;
         }
-        if (s.etapa == no_sobre || s.etapa == temas_codigo || s.etapa == temas_fecha || s.etapa == no_top10)
+        if (s.etapa == no_sobre || s.etapa == sobre_chave || s.etapa == temas_codigo || s.etapa == temas_fecha || s.etapa == no_top10)
             return;  // still opening
         escreve(QStringLiteral("inesperado: ") + QString::fromLatin1(classe));
         modal->close();
@@ -268,10 +361,13 @@ void passo()
         return;
     switch (s.etapa) {
     case espera_janela:
-        if (s.desde.elapsed() > 300)
+        // The deal's gong, which the first frame starts: the About window's cue would cut it.
+        if (esperou("gongo.wav"))
             s.vai(abre_sobre);
         return;
     case abre_sobre:
+        s.marca = agora();
+        s.caixas_antes = s.caixas;
         s.vai(no_sobre);
         clica(filho(m, "btnsobre"));
         return;
@@ -288,19 +384,23 @@ void passo()
             s.vai(resultado);
             return;
         }
+        s.marca = agora();
         s.vai(segunda_carta);
         clica(ficha(m, s.par_a));
         return;
     case segunda_carta:
-        if (s.desde.elapsed() < 300)
+        // The first card's cue whole, before the second's cuts it.
+        if (!esperou("vira.wav"))
             return;
+        s.marca = agora();
         s.vai(resultado);
         clica(ficha(m, s.par_b));
         return;
     case resultado:
-        if (s.desde.elapsed() < 400)
+        // The pair's cue (it cuts the second card's own), before the result's cuts it.
+        if (s.par_a >= 0 && !esperou("acertou.wav"))
             return;
-        s.sons_antes = sons_tocados();
+        s.marca = agora();
         s.vai(no_top10);
         tecla(m, QStringLiteral("r"));
         return;
@@ -331,8 +431,7 @@ int snd_pcm_open(snd_pcm_t **pcm, const char *, snd_pcm_stream_t, int)
 {
     Dispositivo &d = dispositivo();
     const std::lock_guard<std::mutex> t(d.trava);
-    d.quadros = 0;
-    d.soma = impressao_inicial;
+    d.fluxo.clear();
     *pcm = reinterpret_cast<snd_pcm_t *>(&pcm_falso);
     return 0;
 }
@@ -354,8 +453,7 @@ snd_pcm_sframes_t snd_pcm_writei(snd_pcm_t *, const void *dados, snd_pcm_uframes
 {
     Dispositivo &d = dispositivo();
     const std::lock_guard<std::mutex> t(d.trava);
-    d.soma = impressao(static_cast<const unsigned char *>(dados), n * d.bytes_por_quadro, d.soma);
-    d.quadros += n;
+    d.fluxo.append(static_cast<const char *>(dados), qsizetype(n * d.bytes_por_quadro));
     return snd_pcm_sframes_t(n);
 }
 
@@ -374,8 +472,15 @@ int snd_pcm_close(snd_pcm_t *)
 {
     Dispositivo &d = dispositivo();
     const std::lock_guard<std::mutex> t(d.trava);
-    d.tocados << QStringLiteral("%1 %2").arg(d.quadros).arg(d.soma, 16, 16, QLatin1Char('0'));
+    d.fluxos << std::exchange(d.fluxo, QByteArray());
     return 0;
 }
 
 } // extern "C"
+
+// Stands in for Qt's: the alert is counted, so a step knows a cue with nothing playable was
+// dealt with.
+void QApplication::beep()
+{
+    ++alertas;
+}

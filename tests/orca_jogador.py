@@ -244,6 +244,38 @@ class Sessao:
 CELULA = re.compile(r'^Row (\d), column (\d), (.*?)( push button)?\.?$')
 
 
+class Cartas:
+    """The game's cards as assistive tools find them (AT-SPI): whether one is in sight, or
+    still under the animation that turns it (a card there takes no key)."""
+
+    def __init__(self):
+        self.pyatspi = None
+        self.cartas = {}     # cell -> accessible
+
+    def _procura(self):
+        if self.pyatspi is None:
+            import pyatspi  # connects to the session's accessibility bus, up by now
+            self.pyatspi = pyatspi
+        self.cartas = {}
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            for n in self.pyatspi.findAllDescendants(
+                    app, lambda a: a is not None and a.getRole() == self.pyatspi.ROLE_PUSH_BUTTON
+                    and CELULA.match(a.name or '') is not None):
+                m = CELULA.match(n.name)
+                self.cartas[(int(m.group(1)) - 1) * COLUNAS + int(m.group(2)) - 1] = n
+
+    def em_vista(self, celula):
+        try:
+            if celula not in self.cartas:
+                self._procura()
+            return self.cartas[celula].getState().contains(self.pyatspi.STATE_SHOWING)
+        except Exception:  # not found yet, or gone: looked for again at the next call
+            self.cartas = {}
+            return False
+
+
 class Jogador:
     """Plays by ear: knows a card's face only from what Orca said when it turned."""
 
@@ -254,7 +286,7 @@ class Jogador:
         self.conhecidas = {}     # cell -> face heard, for cards still on the board
         self.removidas = set()
         self.pares = 0
-        self.ultima_virada = 0.0
+        self.cartas = Cartas()
 
     def vai_para(self, celula):
         if celula == self.foco:
@@ -273,12 +305,9 @@ class Jogador:
         """Turns the card and returns the first line said after it (not a key's echo)."""
         self.vai_para(celula)
         # A card turned back a moment ago still lies under its animation, which takes the key.
-        espera = 0.35 - (time.monotonic() - self.ultima_virada)
-        if espera > 0:
-            time.sleep(espera)
+        self.s.espera(lambda: self.cartas.em_vista(celula), 'card %d out from under its animation' % celula)
         self.fala.marca_agora()
         self.s.tecla('space')
-        self.ultima_virada = time.monotonic()
         return self.fala.espera(lambda l: not eco_de_tecla(l), o_que='a line after turning %d' % celula)
 
     def primeira(self, celula):

@@ -26,18 +26,21 @@ for tela in 3840x2160 1280x1024 1366x768; do
   tamanho_janela() {
     DISPLAY=:$n xwininfo -root -tree 2>/dev/null | awk '/Quen417/ {for (i = 1; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) {split($i, a, "+"); print a[1]; exit}}'
   }
-  for _ in $(seq 600); do
-    t=$(tamanho_janela)
-    [ -n "$t" ] && [ "$t" != 1x1 ] && break
-    sleep 0.1
-  done
-  sleep 1.5  # the window shown, sized and painted, and the server's fill of the edge
-  tamanho=$(tamanho_janela)
   largura=${tela%x*}; altura=${tela#*x}
-  DISPLAY=:$n import -window root /tmp/tela_inteira.$$.png 2>/dev/null
-  coluna=$(convert /tmp/tela_inteira.$$.png -crop 1x${altura}+$((largura - 1))+0 +repage -format '%[fx:round(mean*255)]' info: 2>/dev/null)
-  linha=$(convert /tmp/tela_inteira.$$.png -crop ${largura}x1+0+$((altura - 1)) +repage -format '%[fx:round(mean*255)]' info: 2>/dev/null)
-  rm -f /tmp/tela_inteira.$$.png
+  # The window shown, sized and painted, and the server's fill of the edge: looked at until
+  # they are so (a busy machine takes its time), for a minute at most.
+  for _ in $(seq 120); do
+    tamanho=$(tamanho_janela)
+    coluna=""; linha=""
+    if [ "$tamanho" = "$tela" ]; then
+      DISPLAY=:$n import -window root /tmp/tela_inteira.$$.png 2>/dev/null
+      coluna=$(convert /tmp/tela_inteira.$$.png -crop 1x${altura}+$((largura - 1))+0 +repage -format '%[fx:round(mean*255)]' info: 2>/dev/null)
+      linha=$(convert /tmp/tela_inteira.$$.png -crop ${largura}x1+0+$((altura - 1)) +repage -format '%[fx:round(mean*255)]' info: 2>/dev/null)
+      rm -f /tmp/tela_inteira.$$.png
+      [ "$coluna" = 153 ] && [ "$linha" = 153 ] && break
+    fi
+    sleep 0.5
+  done
   if [ "$tamanho" != "$tela" ]; then
     echo "FAIL: on $tela the window is ${tamanho:-missing}"; cat "$numero.saida"; falhas=$((falhas + 1))
   elif [ "$coluna" != 153 ] || [ "$linha" != 153 ]; then

@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include "acessibilidade_de_teste.h"
+#include "depois_dos_timers.h"
 #include "janelas_de_teste.h"
 
 #include <QTest>
@@ -63,7 +64,7 @@ class tst_acessivel : public QObject
     void clica_quando_ao_alcance(int c)
     {
         const QWidget *f = memoria->fundo()->matriz().at(c);
-        QTRY_VERIFY_WITH_TIMEOUT(memoria->fundo()->childAt(f->geometry().center()) == f, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(memoria->fundo()->childAt(f->geometry().center()) == f, 10000);
         clica(c);
     }
     QString face(int celula) const
@@ -91,6 +92,15 @@ class tst_acessivel : public QObject
         for (const EventoAcessivel &ev : eventos())
             if (ev.tipo == QAccessible::ObjectShow && ev.objeto
                 && ev.objeto->parent() == (aviso ? aviso : memoria->aviso()))
+                r << ev.nome;
+        return r;
+    }
+    // The names of the rows (not the tables) that took the focus in a window, in order.
+    static QStringList focos_nas_linhas(const QWidget *janela)
+    {
+        QStringList r;
+        for (const EventoAcessivel &ev : eventos())
+            if (ev.tipo == QAccessible::Focus && ev.objeto && ev.objeto->parent() != janela)
                 r << ev.nome;
         return r;
     }
@@ -274,7 +284,7 @@ void tst_acessivel::nomes_seguem_o_jogo()
     clica(q[1].a);
     QCOMPARE(nome(memoria->placar1ouARC()), QStringLiteral("1"));
     eventos().clear();
-    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo()), QStringLiteral("0:01"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(nome(memoria->placar2outempo()), QStringLiteral("0:01"), 10000);
     QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar2outempo()), QStringList{QStringLiteral("0:01")});
 }
 
@@ -354,7 +364,7 @@ void tst_acessivel::eventos_do_jogo()
     QTRY_COMPARE(avisos(), QStringList{novo});
     // The deal turned every card face down again: each says so once, and nothing else about
     // the cards changed (no enabling that undoes a disabling).
-    QTest::qWait(20);
+    QVERIFY(depois_dos_timers(20));
     for (int c = 0; c < total_celulas; ++c) {
         const Figura *f = memoria->fundo()->matriz().at(c);
         QCOMPARE(nomes_em(QAccessible::NameChanged, f), QStringList{carta(c, QStringLiteral("face down"))});
@@ -388,6 +398,21 @@ void tst_acessivel::entrada_no_tabuleiro_e_borda()
     QTest::keyClick(memoria->windowHandle(), Qt::Key_Up);
     QCOMPARE(avisos(), (QStringList{QStringLiteral("Edge"), QStringLiteral("Edge")}));
     QCOMPARE(memoria->fundo()->celula_foco(), 2);
+
+    // A key that moves before the entry's line has come (a busy machine) says the new card,
+    // and only that: the entry's line, still queued, would say it again.
+    QTest::keyClick(memoria->windowHandle(), Qt::Key_Tab);
+    QVERIFY(memoria->btnnovo()->hasFocus());
+    eventos().clear();
+    memoria->fundo()->setFocus(Qt::BacktabFocusReason);
+    QKeyEvent abaixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(memoria->fundo(), &abaixo);
+    QCoreApplication::processEvents();
+    QStringList cartas_focadas;
+    for (const EventoAcessivel &ev : eventos())
+        if (ev.tipo == QAccessible::Focus && ev.objeto && ev.objeto->parent() == memoria->fundo())
+            cartas_focadas << ev.nome;
+    QCOMPARE(cartas_focadas, QStringList{carta(11, QStringLiteral("face down"))});
 }
 
 // S says the scoreboards in one line: the pairs flipped and the time, or the scores and whose
@@ -427,7 +452,7 @@ void tst_acessivel::linhas_esperam_a_janela()
         eventos().clear();
         memoria->aviso()->anuncia(QStringLiteral("first"));
         memoria->aviso()->anuncia(QStringLiteral("second"));
-        QTest::qWait(20);
+        QVERIFY(depois_dos_timers(20));
         ditos_com_o_dialogo = avisos();
     });
     memoria->btnsobreClick();
@@ -448,7 +473,7 @@ void tst_acessivel::acoes_como_cliques()
     // Under its flip the card is hidden: no press offered, and one asked for does nothing.
     QVERIFY(!acoes(memoria->fundo()->matriz().at(p[0].a)).contains(press));
     de(memoria->fundo()->matriz().at(p[0].a))->actionInterface()->doAction(press);
-    QTest::qWait(20);
+    QVERIFY(depois_dos_timers(20));
     QCOMPARE(e().pares_virados, 0);
 
     de(memoria->fundo()->matriz().at(30))->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
@@ -497,15 +522,16 @@ void tst_acessivel::top10_linha_a_linha()
         }
         QTRY_VERIFY(QApplication::activeWindow() == m);
         focada_na_abertura = filhos.at(0)->child(0)->state().focused && filhos.at(0)->focusChild() == filhos.at(0)->child(0);
+        // The opening says its row once the window has the focus; the moves come after it.
+        QTRY_VERIFY(focos_nas_linhas(m).contains(linhas_rapido.at(0)));
         eventos().clear();
         QTest::keyClick(m->windowHandle(), Qt::Key_Down);
         QTest::keyClick(m->windowHandle(), Qt::Key_Tab);
         QTest::keyClick(m->windowHandle(), Qt::Key_Down);
         QTest::keyClick(m->windowHandle(), Qt::Key_Down);
-        QTest::qWait(20);
-        for (const EventoAcessivel &ev : eventos())
-            if (ev.tipo == QAccessible::Focus && ev.objeto && ev.objeto->parent() != m)
-                focos << ev.nome;
+        QTRY_COMPARE(focos_nas_linhas(m).size(), 4);
+        QCoreApplication::processEvents();  // nothing said twice after the last move
+        focos = focos_nas_linhas(m);
     });
     memoria->btntop10Click();
     QCOMPARE(filhos.size(), 2);
@@ -594,7 +620,7 @@ void tst_acessivel::sobre()
                 for (const QString &acao : a->actionNames())
                     if (acao != QAccessibleActionInterface::pressAction() || n->object() != FrmSobre->Label5)
                         a->doAction(acao);
-        QTest::qWait(20);
+        QVERIFY(depois_dos_timers(20));
     });
     memoria->btnsobreClick();
     QVERIFY(!e().chave_manutencao);

@@ -15,9 +15,10 @@
 
 namespace {
 
-// A sound device that counts how often it is opened and how many frames it is given.
+// A sound device that counts how often it is opened and closed and how many frames it is given.
 struct Contagem {
     std::atomic<int> aberturas{0};
+    std::atomic<int> fechamentos{0};
     std::atomic<std::size_t> quadros{0};
 };
 
@@ -36,7 +37,7 @@ public:
     void termina() override {}
     std::size_t pendentes() override { return 0; }
     void corta() override {}
-    void fecha() override {}
+    void fecha() override { ++c.fechamentos; }
 
 private:
     Contagem &c;
@@ -245,14 +246,13 @@ void tst_ajustes::desligado_nao_abre_dispositivo()
 void tst_ajustes::desligar_cala_a_deixa()
 {
     toca_som("longo.wav");
-    QTRY_VERIFY(m_contagem.quadros.load() > 0);
+    QTRY_VERIFY(m_contagem.quadros.load() > 800);  // the long cue's: more than the short one has
+    const int fechados = m_contagem.fechamentos.load();
     define_som_ligado(false);
     QCOMPARE(som_atual(), QString());
-    QTest::qWait(100);
-    const std::size_t ouvidos = m_contagem.quadros.load();
-    QTest::qWait(300);
-    QCOMPARE(m_contagem.quadros.load(), ouvidos);
-    QVERIFY(ouvidos < 80000);
+    // The player closes the device after the fade; nothing is written after that.
+    QTRY_COMPARE(m_contagem.fechamentos.load(), fechados + 1);
+    QVERIFY(m_contagem.quadros.load() < 80000);
 }
 
 QTEST_MAIN(tst_ajustes)

@@ -242,7 +242,7 @@ void tst_entradas_janelas::caixas_de_recorde()
         QVERIFY(!ranking);
         QCOMPARE(e().pares_virados, pares);
         // The game goes on: the next attempt counts from the kept value.
-        QTest::qWait(200);
+        QVERIFY(espera_animacoes());
         clica_carta(2);
         clica_carta(3);
         QCOMPARE(e().pares_virados, pares + 1);

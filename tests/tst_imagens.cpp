@@ -2,6 +2,7 @@
 // and renders to something; the cache hands back the very same pixmaps.
 #include "plataforma/desenho/desenho_svg.h"
 #include "plataforma/imagens/imagens.h"
+#include "depois_dos_timers.h"
 
 #include <QColor>
 #include <QFile>
@@ -321,7 +322,7 @@ private slots:
 
         // At a pre-rendered ratio nothing is drawn ahead: those load when asked for.
         imagens::prepara_em_segundo_plano({"f77", "f12"}, 2.0);
-        QTest::qWait(50);
+        QVERIFY(depois_dos_timers(50));  // idle slices, had any been queued
         QVERIFY(!imagens::preparada("f77", QSize(), 2.0));
         QVERIFY(!imagens::preparada("f12", QSize(), 2.0));
     }

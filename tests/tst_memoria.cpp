@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QResource>
 #include <QTemporaryDir>
+#include "depois_dos_timers.h"
 #include "janelas_de_teste.h"
 
 #include <QTest>
@@ -61,7 +62,7 @@ class tst_memoria : public QObject
     {
         QElapsedTimer t;
         t.start();
-        while (!visivel(celula) && t.elapsed() < 3000)
+        while (!visivel(celula) && t.elapsed() < 10000)
             QTest::qWait(10);
         clica(celula);
     }
@@ -194,7 +195,7 @@ void tst_memoria::outras_janelas()
     if (gatilho == QLatin1String("frame")) {
         QVERIFY(j.pronta());
         QTRY_VERIFY(temas);
-        QTest::qWait(50);
+        QVERIFY(depois_dos_timers(50));  // the start-up's later steps, had there been any
     } else if (gatilho == QLatin1String("card")) {
         memoria->fundo()->fichaClick(memoria->fundo()->matriz().at(0));
         QVERIFY(!visivel(0) && !memoria->fundo()->anim()->isHidden());
@@ -513,7 +514,7 @@ void tst_memoria::relogio_primeiro_tique()
     clica(p[0].a);
     QVERIFY(memoria->relogio()->ligado());
     QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0"));
-    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo()->texto(), QStringLiteral("0:01"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo()->texto(), QStringLiteral("0:01"), 10000);
     // A deal stops it at "0" until the next game's first card and tick.
     clica(memoria->btnnovo());
     QVERIFY(!memoria->relogio()->ligado());
@@ -542,7 +543,7 @@ void tst_memoria::ferramentas()
     bool top10_aberto = false, sobre_aberto = false;
     no_modal([&](QWidget *m) {
         top10_aberto = m == frmTop10;
-        QTest::qWait(1100);
+        QTRY_VERIFY_WITH_TIMEOUT(memoria->placar2outempo()->texto().startsWith(QStringLiteral("0:0")), 10000);
     });
     clica(memoria->btntop10());
     QVERIFY(top10_aberto);
@@ -592,8 +593,8 @@ void tst_memoria::novo_jogo_durante_animacao()
     clica(memoria->btnnovo());
     QVERIFY(!animando());
     QVERIFY(memoria->fundo()->anim()->isHidden() && memoria->fundo()->anim1()->isHidden() && memoria->fundo()->anim2()->isHidden());
-    QTest::qWait(300);
-    // No face of the old flip shows up on the new board.
+    // No face of the old flip shows up on the new board, once its timers would have ended it.
+    QVERIFY(depois_dos_timers(300));
     for (int c = 0; c < total_celulas; ++c)
         QVERIFY(visivel(c) && mostra_verso(c));
 }

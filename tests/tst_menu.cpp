@@ -10,6 +10,7 @@
 #include "plataforma/acessibilidade/aviso_falado.h"
 #include "plataforma/controles/figura.h"
 #include "plataforma/controles/rotulo.h"
+#include "depois_dos_timers.h"
 #include "janelas_de_teste.h"
 
 #include <QAction>
@@ -219,7 +220,7 @@ void tst_menu::clique_esquerdo_como_sempre()
     QCOMPARE(e().selecao, 1);
     QVERIFY(memoria->relogio()->ligado());
     QTest::mouseClick(memoria->cliente(), Qt::LeftButton, {}, ponto_vazio);
-    QTest::qWait(50);
+    QVERIFY(depois_dos_timers(50));
     QVERIFY(!menu_aberto());
     QVERIFY(mensagens.isEmpty());
 }

@@ -50,7 +50,7 @@ struct Resultado
     QProcess::ExitStatus estado = QProcess::NormalExit;
     int codigo = -1;
     QStringList caixas;     // message boxes, the peek's left out
-    QStringList sons;       // "frames fingerprint" of every cue the device played
+    QStringList sons;       // "frames fingerprint" of every cue the device took whole
     QStringList inesperados;
     int pares = -1;
     bool fim = false;

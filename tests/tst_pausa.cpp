@@ -7,6 +7,7 @@
 #include "plataforma/controles/figura.h"
 #include "plataforma/controles/painel.h"
 #include "plataforma/controles/rotulo.h"
+#include "depois_dos_timers.h"
 #include "janelas_de_teste.h"
 
 #include <QAction>
@@ -180,7 +181,7 @@ void tst_pausa::retoma_sem_mais_nada()
     QCOMPARE(memoria->aviso()->texto(), QStringLiteral("Going on"));
     QCOMPARE(memoria->focusWidget(), static_cast<QWidget *>(memoria->fundo()));
 
-    QTest::qWait(100);
+    QVERIFY(depois_dos_timers(100));  // what the key or click might have set going
     QCOMPARE(e().selecao, 1);
     QCOMPARE(e().primeira, 0);
     QCOMPARE(memoria->fundo()->celula_foco(), foco);
@@ -210,43 +211,38 @@ void tst_pausa::tecla_segura_nao_retoma()
     QVERIFY(!memoria->pausada());
 }
 
-// Over a pause of three seconds the clock shows no tick, and it goes on with what was left of
-// its running second: 1.5 s of play, 3 s paused, 1.7 s of play make three ticks, not two (a
-// second started again) nor six (the pause counted).
+// Over a pause the clock shows no tick, and it goes on with what was left of its running
+// second: not a second started again, nor the pause counted. Told by the clock's own state,
+// so a busy machine running its timers late changes nothing.
 void tst_pausa::relogio_exato()
 {
-    int tiques = 0;
-    QElapsedTimer t;
     clica_carta(0);
-    t.start();
-    QString ultimo = memoria->placar2outempo()->texto();
-    auto conta = [&](qint64 ate) {
-        while (t.elapsed() < ate) {
-            QTest::qWait(5);
-            if (memoria->placar2outempo()->texto() != ultimo) {
-                ultimo = memoria->placar2outempo()->texto();
-                ++tiques;
-            }
-        }
-    };
-    conta(1500);
-    QCOMPARE(tiques, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo()->texto(), QStringLiteral("0:01"), 10000);
+    // Some way into the second second, so that a restart would show.
+    QTRY_VERIFY_WITH_TIMEOUT(memoria->relogio()->restante() >= 0 && memoria->relogio()->restante() < 600, 10000);
+    QElapsedTimer ate_pausar;
+    ate_pausar.start();
+    const int resto = memoria->relogio()->restante();
     pausa(QStringLiteral("Pause"));
+    const qint64 antes_de_parar = ate_pausar.elapsed();
     QCOMPARE(memoria->relogio()->restante(), -1);   // stopped
     const EstadoJogo antes = e();
-    QTest::qWait(3000);
+    // Past the point where a running clock would have ticked.
+    QVERIFY(depois_dos_timers(1000));
     QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0:01"));
     QCOMPARE(e().segundos, antes.segundos);
     QCOMPARE(e().minutos, antes.minutos);
 
+    QElapsedTimer desde_a_volta;
+    desde_a_volta.start();
     tecla(Qt::Key_Pause);
-    // About half a second of the running one is left, not a whole second.
-    QVERIFY2(memoria->relogio()->restante() > 300 && memoria->relogio()->restante() < 700,
-             qPrintable(QString::number(memoria->relogio()->restante())));
-    t.restart();
-    conta(1700);
-    QCOMPARE(tiques, 3);
-    QCOMPARE(memoria->placar2outempo()->texto(), QStringLiteral("0:03"));
+    const int restante = memoria->relogio()->restante();
+    const qint64 desde = desde_a_volta.elapsed();
+    // What was left when it stopped, less the time spent stopping and starting: not a second.
+    QVERIFY2(restante <= resto + 5 && restante >= resto - antes_de_parar - desde - 20,
+             qPrintable(QStringLiteral("%1 ms left, %2 before the pause").arg(restante).arg(resto)));
+    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo()->texto(), QStringLiteral("0:02"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(memoria->placar2outempo()->texto(), QStringLiteral("0:03"), 10000);
 }
 
 // Another window over the game, or the game minimised: the clock runs on.
@@ -254,14 +250,16 @@ void tst_pausa::nunca_pausa_sozinha()
 {
     clica_carta(0);
     int segundos_no_modal = -1;
-    no_modal([&](QWidget *) { QTest::qWait(1200); segundos_no_modal = e().segundos; });
+    no_modal([&](QWidget *) {
+        QTRY_VERIFY_WITH_TIMEOUT(e().segundos >= 1, 10000);
+        segundos_no_modal = e().segundos;
+    });
     memoria->btnsobreClick();
     QVERIFY(segundos_no_modal >= 1);
     QVERIFY(!memoria->pausada());
     memoria->showMinimized();
     const int antes = e().segundos;
-    QTest::qWait(1200);
-    QVERIFY(e().segundos > antes);
+    QTRY_VERIFY_WITH_TIMEOUT(e().segundos > antes, 10000);
     QVERIFY(!memoria->pausada());
     QVERIFY(!memoria->cobertura() || memoria->cobertura()->isHidden());
 }

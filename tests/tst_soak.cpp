@@ -171,9 +171,9 @@ class tst_soak : public QObject
         t.start();
         do
             QTest::qWait(20);
-        while ((memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado()) && t.elapsed() < 3000);
+        while ((memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado()) && t.elapsed() < 10000);
         if (memoria->fundo()->animtimer()->ligado() || memoria->fundo()->desviratimer()->ligado())
-            return QStringLiteral("an animation still runs 3 s after the last event");
+            return QStringLiteral("an animation still runs 10 s after the last event");
         int removidas = 0;
         for (int c = 0; c < total_celulas; ++c)
             removidas += oculta(c);

@@ -1,6 +1,7 @@
 // The theme picker: the face table, the faces in their grid, choosing a theme,
 // the access code and its setting file, and what lasts between openings.
 #include "arvore_acessivel.h"
+#include "depois_dos_timers.h"
 #include "janelas/acessiveis.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
@@ -194,7 +195,7 @@ private slots:
                 QVERIFY2(!imagens::preparada(QString::fromStdString(figuras()[std::size_t(slot)]), QSize(), dpr),
                          qPrintable(QString::fromStdString(figuras()[std::size_t(slot)]) + " was drawn before it was shown"));
         temas->prepara_faces();
-        QTest::qWait(50);
+        QVERIFY(depois_dos_timers(50));  // idle slices, had any been queued
         int na_primeira = 0;
         for (int slot = 0; slot < total_slots; ++slot) {
             const Figura *f = temas->faces[slot];

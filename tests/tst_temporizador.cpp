@@ -1,6 +1,7 @@
 // The timer: enabling one already enabled keeps its running period.
 #include "plataforma/controles/caixas.h"
 #include "plataforma/sistema/temporizador.h"
+#include "depois_dos_timers.h"
 
 #include <QTest>
 #include <stdexcept>
@@ -53,7 +54,7 @@ void tst_temporizador::dispara_enquanto_ligado()
     t.define_ligado(true);
     QTRY_COMPARE(vezes, 3);
     QVERIFY(!t.ligado());
-    QTest::qWait(100);
+    QVERIFY(depois_dos_timers(100));  // five more periods
     QCOMPARE(vezes, 3);
 }
 

@@ -470,13 +470,18 @@ void tst_toca_som::sem_dispositivo()
     d.sem_dispositivo = true;
     const std::shared_ptr<const SomWav> som = som_carregado(m_trabalho + "/vira.wav");
     QVERIFY(som);
-    TocadorSom t([&d] { return std::make_unique<SaidaDeTeste>(d); }, std::chrono::milliseconds(300));
+    // A pause long beside how late a busy machine runs the player's thread.
+    constexpr qint64 pausa_ms = 1000;
+    TocadorSom t([&d] { return std::make_unique<SaidaDeTeste>(d); }, std::chrono::milliseconds(pausa_ms));
+    QElapsedTimer antes_da_falha;
+    antes_da_falha.start();
     t.toca(som);
     QTRY_COMPARE(d.copia().size(), 1);
     t.toca(som);
     QTest::qWait(50);
     QCOMPARE(d.copia().size(), 1);
-    QTest::qWait(300);
+    // Past the pause, which the failure started.
+    QTRY_VERIFY_WITH_TIMEOUT(antes_da_falha.hasExpired(pausa_ms), 2 * pausa_ms);
     d.sem_dispositivo = false;
     t.toca(som);
     QTRY_COMPARE(d.copia(), QStringList({"abre 1 8000 8", "abre 1 8000 8", "termina", "fecha 800"}));

@@ -64,6 +64,7 @@ bool Tabuleiro::celula_focada(const QWidget *w)
 void Tabuleiro::avisa_foco()
 {
     // The board holds the focus, but what a player needs to hear is the cell.
+    m_foco_a_dizer = false;
     if (!m_celulas.isEmpty())
         acessivel::avisa(m_celulas.at(m_foco), QAccessible::Focus);
 }
@@ -72,10 +73,12 @@ void Tabuleiro::focusInEvent(QFocusEvent *e)
 {
     Painel::focusInEvent(e);
     // Qt tells assistive tools that the board took the focus once this returns; the cell is
-    // told after that, so that it is what a screen reader takes for the focus.
+    // told after that, so that it is what a screen reader takes for the focus. A key that
+    // moves the focus before the queue runs (a busy machine) has said the cell already.
+    m_foco_a_dizer = true;
     QMetaObject::invokeMethod(
         this, [this] {
-            if (hasFocus())
+            if (hasFocus() && m_foco_a_dizer)
                 avisa_foco();
         },
         Qt::QueuedConnection);

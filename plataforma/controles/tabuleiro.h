@@ -57,5 +57,7 @@ private:
     QList<QWidget *> m_celulas;
     int m_colunas = 1;
     int m_foco = 0;
+    // The cell's line after a focus-in is still queued: a move said before it makes it moot.
+    bool m_foco_a_dizer = false;
     QAccessible::Role m_papel = QAccessible::Grouping;
 };
