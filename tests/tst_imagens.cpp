@@ -3,6 +3,7 @@
 #include "plataforma/desenho/desenho_svg.h"
 #include "plataforma/imagens/imagens.h"
 #include "depois_dos_timers.h"
+#include "regras/temas/catalogo.h"
 
 #include <QColor>
 #include <QFile>
@@ -26,13 +27,15 @@ private:
         QTest::addColumn<QSize>("tamanho");
         QTest::addColumn<QColor>("fundo");
         QTest::addColumn<int>("cortadas");
-        // Theme faces: the Default theme's 27 (f02..f27 and its own base slot)
-        // share the card size 81 x 70; the others are 80 x 70.
-        for (int i = 1; i <= 162; ++i) {
-            const QString n = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
-            const QSize t = (i >= 2 && i <= 27) ? QSize(81, 70) : QSize(80, 70);
-            QTest::newRow(qPrintable(n)) << n << t << QColor() << 0;
-        }
+        // Theme faces of every theme in the table: the hidden theme's f02..f27 share the
+        // card size 81 x 70; the others are 80 x 70.
+        for (const Tema &tema : temas_fixos)
+            for (int k = 0; k < faces_por_tema; ++k) {
+                const int i = tema.primeira_face + k;
+                const QString n = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
+                const QSize t = (tema.oculto && k >= 1) ? QSize(81, 70) : QSize(80, 70);
+                QTest::newRow(qPrintable(n)) << n << t << QColor() << 0;
+            }
         const QColor cinza(153, 153, 153); // the main window's colour
         const struct { const char *nome; int l, a; QColor fundo; int cortadas; } nomeadas[] = {
             {"btnnovo", 105, 83, cinza, 5},    {"btnarcade", 113, 88, cinza, 17},
@@ -136,7 +139,10 @@ private slots:
     {
         QTest::addColumn<QString>("nome");
         QTest::newRow("absent") << "nao_existe_tal";
-        QTest::newRow("face past the end") << "f163";
+        int depois = 0;
+        for (const Tema &t : temas_fixos)
+            depois = std::max(depois, t.primeira_face + faces_por_tema);
+        QTest::newRow("face past the end") << QStringLiteral("f%1").arg(depois);
         QTest::newRow("empty") << "";
         QTest::newRow("path") << "../assets/verso";
     }

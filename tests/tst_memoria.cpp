@@ -291,7 +291,7 @@ void tst_memoria::figuras_iniciais_guardadas_cruas()
             QVERIFY(imagens::pre_renderizada(nome, tamanho, d));
         }
     // The rest stays packed.
-    QCOMPARE(QResource(":/pre/t0x1/f01@1.argb").compressionAlgorithm(), QResource::ZstdCompression);
+    QCOMPARE(QResource(":/pre/tquen417x1/f01@1.argb").compressionAlgorithm(), QResource::ZstdCompression);
 }
 
 void tst_memoria::partida_um_jogador()

@@ -175,7 +175,7 @@ void tst_regras::slots_das_faces()
     for (int base : bases_temas)
         for (int v = 0; v < 27; ++v)
             vistas.insert(QString::fromStdString(nome_face(slot_face(base, v))));
-    QCOMPARE(vistas.size(), 162);
+    QCOMPARE(vistas.size(), int(numero_temas) * faces_por_tema);
     QVERIFY(!vistas.contains(QString()));
 }
 

@@ -272,6 +272,30 @@ private slots:
         QCOMPARE(f->size(), imagens::tamanho_natural(nome));
     }
 
+    // The tabs come from the theme table, in its order (a hidden theme's left out), and the
+    // row scrolls when they do not fit: the last tab made current lies inside the row.
+    void abas_da_tabela()
+    {
+        int aba = 0;
+        for (std::size_t i = 0; i < numero_temas; ++i) {
+            const int indice = temas->tabMaster->indexOf(temas->folhas()[i]);
+            if (temas_fixos[i].oculto) {
+                QCOMPARE(indice, -1);
+                continue;
+            }
+            QCOMPARE(indice, aba);
+            QCOMPARE(temas->tabMaster->tabText(aba), QString::fromUtf8(temas_fixos[i].legenda));
+            ++aba;
+        }
+        QVERIFY(temas->tabMaster->usesScrollButtons());
+        temas->show();
+        QVERIFY(QTest::qWaitForWindowExposed(temas));
+        const QTabBar *barra = temas->tabMaster->tabBar();
+        temas->tabMaster->setCurrentIndex(temas->tabMaster->count() - 1);
+        QTRY_VERIFY(barra->rect().contains(barra->tabRect(barra->currentIndex())));
+        temas->close();
+    }
+
     // On every sheet: 27 faces, none overlapping another or the heading,
     // all inside the sheet, and each drawn once its tab has been shown.
     void cada_aba_mostra_suas_faces()
@@ -279,9 +303,9 @@ private slots:
         temas->show();
         digita(QStringLiteral("TulipaXV"));
         clica_fecha();
-        QCOMPARE(temas->tabMaster->count(), 6);
-        for (int i = 0; i < temas->tabMaster->count(); ++i) {
-            QWidget *folha = temas->tabMaster->widget(i);
+        QCOMPARE(temas->tabMaster->count(), int(numero_temas));
+        for (QWidget *folha : temas->folhas()) {
+            QVERIFY(temas->tabMaster->indexOf(folha) >= 0);
             temas->tabMaster->setCurrentWidget(folha);
             const QList<Figura *> fs = folha->findChildren<Figura *>();
             QCOMPARE(fs.size(), 27);
@@ -304,7 +328,8 @@ private slots:
         tema = tema_cores;
         QCOMPARE(temas->tabMaster->currentWidget(), temas->Tabdefault);
         QVERIFY(!revelada());
-        QCOMPARE(temas->tabMaster->count(), 5);
+        // Every theme of the table but the hidden one.
+        QCOMPARE(temas->tabMaster->count(), int(numero_temas) - 1);
         QVERIFY(!temas->tabquen417->parent());
         bool desenhada = false;
         QVERIFY(!abre_e([&] {
@@ -355,7 +380,7 @@ private slots:
         QCOMPARE(tema, tema_paises);
         QVERIFY(revelada());
         QCOMPARE(temas->tabMaster->currentIndex(), 1);
-        QCOMPARE(temas->tabMaster->count(), 6);
+        QCOMPARE(temas->tabMaster->count(), int(numero_temas));
         QVERIFY(!temas->senha->isEnabled());
         QCOMPARE(temas->senha->text(), QStringLiteral("ya"));
 

@@ -1,5 +1,6 @@
 #include "janelas/temas/ttemas.h"
 
+
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -37,40 +38,25 @@ QString &arquivo_configuracao()
     return caminho;
 }
 
-// One row per tab sheet, in the order of the tabs.
-struct Aba
+// The members that name the shipped themes' sheets and headings, by theme key.
+struct Nomeados
 {
+    const char *chave;
     QWidget *Ttemas::*folha;
     Rotulo *Ttemas::*titulo;
-    const char *legenda;
-    const char *cabecalho;
-    int x, y;
-    std::int32_t base;
 };
 
-const Aba abas[] = {
-    {&Ttemas::Tabdefault, &Ttemas::lbldefault, QT_TRANSLATE_NOOP("Ttemas", "Default"),
-     QT_TRANSLATE_NOOP("Ttemas", "Default theme"), 112, 32, tema_padrao},
-    {&Ttemas::tabquen417, &Ttemas::lblquen417, QT_TRANSLATE_NOOP("Ttemas", "Quen417"),
-     QT_TRANSLATE_NOOP("Ttemas", "Quen417"), 120, 32, tema_quen417},
-    {&Ttemas::tabletras, &Ttemas::lblAlfa, QT_TRANSLATE_NOOP("Ttemas", "Letters"),
-     QT_TRANSLATE_NOOP("Ttemas", "Alphabet theme"), 112, 32, tema_letras},
-    {&Ttemas::tabcorforma, &Ttemas::lblcolor, QT_TRANSLATE_NOOP("Ttemas", "Colors"),
-     QT_TRANSLATE_NOOP("Ttemas", "Colors & Shapes"), 112, 32, tema_cores},
-    {&Ttemas::tabpaises, &Ttemas::lblpaises, QT_TRANSLATE_NOOP("Ttemas", "Countries"),
-     QT_TRANSLATE_NOOP("Ttemas", "Some countries of the World"), 91, 33, tema_paises},
-    {&Ttemas::tabmisc1, &Ttemas::lblmisc, QT_TRANSLATE_NOOP("Ttemas", "Misc1"),
-     QT_TRANSLATE_NOOP("Ttemas", "Miscelaneous theme 1"), 112, 32, tema_misc1},
+const Nomeados nomeados[] = {
+    {"padrao", &Ttemas::Tabdefault, &Ttemas::lbldefault},
+    {"quen417", &Ttemas::tabquen417, &Ttemas::lblquen417},
+    {"letras", &Ttemas::tabletras, &Ttemas::lblAlfa},
+    {"cores", &Ttemas::tabcorforma, &Ttemas::lblcolor},
+    {"paises", &Ttemas::tabpaises, &Ttemas::lblpaises},
+    {"misc1", &Ttemas::tabmisc1, &Ttemas::lblmisc},
 };
-constexpr int indice_quen417 = 1;
-
-// The order in which a choice looks for the showing sheet (rows of abas):
-// Quen417, Letters, Colors, Countries, Default, Misc1.
-constexpr int ordem_escolha[] = {1, 2, 3, 4, 0, 5};
 
 constexpr int colunas[] = {8, 96, 184, 272, 360, 456};
 constexpr int linhas[] = {8, 88, 168, 248, 328};
-constexpr int faces_por_tema = 27;
 
 // Grid cell of face k of a theme: the heading takes columns 2 to 4 of row 1.
 QPoint posicao_face(int k)
@@ -84,9 +70,9 @@ QPoint posicao_face(int k)
 
 // Size of a face before its picture is loaded (it is then sized to the
 // picture): the hidden theme's f02..f27 are one pixel wider.
-QSize tamanho_face(int slot)
+QSize tamanho_face(const Tema &t, int k)
 {
-    return (slot >= 1 && slot <= 26) ? QSize(81, 70) : QSize(80, 70);
+    return (t.oculto && k >= 1) ? QSize(81, 70) : QSize(80, 70);
 }
 
 } // namespace
@@ -109,7 +95,8 @@ Ttemas::Ttemas(QWidget *pai)
     paleta.setColor(QPalette::WindowText, Qt::black);
     tabMaster->setPalette(paleta);
     tabMaster->setToolTip(tr("To chose a theme let the tab visible and click the button."));
-    tabMaster->setUsesScrollButtons(false);
+    // Six tabs fit the row at scale 1; more bring the row's scroll buttons.
+    tabMaster->setUsesScrollButtons(true);
     tabMaster->setAccessibleName(tr("Themes"));
     if (auto *folhas = tabMaster->findChild<QStackedWidget *>())
         folhas->setAccessibleName(tr("Faces"));
@@ -117,14 +104,21 @@ Ttemas::Ttemas(QWidget *pai)
     // The hidden sheet is made but kept out of the tab widget, with no parent, until the
     // code is accepted: a tab that is only hidden is still reached by the wheel, the
     // arrow keys, Ctrl+Tab and accessibility actions, and is listed to assistive tools.
-    for (const Aba &a : abas) {
+    faces.assign(std::size_t(total_slots), nullptr);
+    for (const Tema &t : temas_fixos) {
         QWidget *folha = new QWidget;
-        this->*a.folha = folha;
-        folha->setAccessibleName(tr(a.legenda));
-        if (folha != tabquen417)
-            tabMaster->addTab(folha, tr(a.legenda));
-        monta_aba(folha, this->*a.titulo, tr(a.cabecalho), a.x, a.y, a.base);
+        folha->setAccessibleName(tr(t.legenda));
+        if (!t.oculto)
+            tabMaster->addTab(folha, tr(t.legenda));
+        m_folhas.push_back(folha);
+        m_titulos.push_back(monta_aba(folha, t));
     }
+    for (const Nomeados &n : nomeados)
+        for (std::size_t i = 0; i < numero_temas; ++i)
+            if (std::string_view(n.chave) == temas_fixos[i].chave) {
+                this->*n.folha = m_folhas[i];
+                this->*n.titulo = m_titulos[i];
+            }
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
     liga(tabMaster, &QTabWidget::currentChanged, this, [this] {
@@ -157,30 +151,41 @@ Ttemas::Ttemas(QWidget *pai)
 
 Ttemas::~Ttemas()
 {
-    // Still out of the tab widget: nothing else owns it.
-    if (!tabquen417->parent())
-        delete tabquen417;
+    // Hidden sheets still out of the tab widget: nothing else owns them.
+    for (QWidget *folha : m_folhas)
+        if (!folha->parent())
+            delete folha;
 }
 
-void Ttemas::monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base)
+Rotulo *Ttemas::monta_aba(QWidget *aba, const Tema &t)
 {
-    titulo = new Rotulo(aba);
+    auto *titulo = new Rotulo(aba);
     titulo->setFont(fonte_janela(19, true));
     titulo->define_cor(Qt::red);
     titulo->define_transparente(true);
-    titulo->define_texto(texto);
-    titulo->move(x, y);
+    titulo->define_texto(tr(t.cabecalho));
+    titulo->move(t.x, t.y);
 
     for (int k = 0; k < faces_por_tema; ++k) {
-        const int slot = slot_face(base, k);
+        const int slot = slot_face(t.base, k);
         Figura *f = new Figura(aba);
         f->setObjectName(QString::fromStdString(nome_face(slot)));
         // Named without telling anyone: the picker is made while the game runs, and 162 names
         // at once would flood a screen reader.
         f->define_nome_falado(QCoreApplication::translate("Faces", nome_falado(slot)));
-        f->setGeometry(QRect(posicao_face(k), tamanho_face(slot)));
+        f->setGeometry(QRect(posicao_face(k), tamanho_face(t, k)));
         faces[std::size_t(slot)] = f;
     }
+    return titulo;
+}
+
+// Row of the theme table a sheet shows; -1 for none.
+int Ttemas::indice_tabela(const QWidget *folha) const
+{
+    for (std::size_t i = 0; i < m_folhas.size(); ++i)
+        if (m_folhas[i] == folha)
+            return int(i);
+    return -1;
 }
 
 // Faces are loaded per tab when the tab is first shown, from the cache that
@@ -256,20 +261,23 @@ void Ttemas::btnfechaClick()
     const QString texto = senha->text();
     if (codigo_aceito(texto)) {
         toca_som("alarme.wav");
-        if (tabMaster->indexOf(tabquen417) < 0)
-            tabMaster->insertTab(indice_quen417, tabquen417, tr(abas[indice_quen417].legenda));
-        tabMaster->setCurrentWidget(tabquen417);
+        // Each hidden sheet joins the row at its place in the table.
+        QWidget *primeira = nullptr;
+        for (std::size_t i = 0, aba = 0; i < numero_temas; ++i) {
+            if (tabMaster->indexOf(m_folhas[i]) < 0) {
+                tabMaster->insertTab(int(aba), m_folhas[i], tr(temas_fixos[i].legenda));
+                if (!primeira)
+                    primeira = m_folhas[i];
+            }
+            ++aba;
+        }
+        tabMaster->setCurrentWidget(primeira ? primeira : tabquen417);
         senha->setEnabled(false);
         senha->setText(texto_aceito);
         return;
     }
-    QWidget *mostrada = tabMaster->currentWidget();
-    for (int i : ordem_escolha) {
-        if (this->*abas[i].folha == mostrada) {
-            tema = abas[i].base;
-            break;
-        }
-    }
+    if (const int i = indice_tabela(tabMaster->currentWidget()); i >= 0)
+        tema = temas_fixos[i].base;
     accept();
 }
 
@@ -279,13 +287,12 @@ void Ttemas::anuncia_tema()
     if (!m_aviso)
         return;
     const int i = tabMaster->currentIndex();
-    for (const Aba &a : abas)
-        if (this->*a.folha == tabMaster->currentWidget())
-            m_aviso->anuncia(tr("%1, tab %2 of %3: %4.")
-                                 .arg(tr(a.legenda))
-                                 .arg(i + 1)
-                                 .arg(tabMaster->count())
-                                 .arg((this->*a.titulo)->texto()));
+    if (const int t = indice_tabela(tabMaster->currentWidget()); t >= 0)
+        m_aviso->anuncia(tr("%1, tab %2 of %3: %4.")
+                             .arg(tr(temas_fixos[t].legenda))
+                             .arg(i + 1)
+                             .arg(tabMaster->count())
+                             .arg(m_titulos[std::size_t(t)]->texto()));
 }
 
 void Ttemas::centraliza()

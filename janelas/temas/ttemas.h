@@ -1,12 +1,12 @@
 #pragma once
-// The theme picker: one tab of 27 faces per theme, the button that chooses
-// the showing tab's theme, and the code field that reveals the hidden theme.
+// The theme picker: one tab of 27 faces per theme of the theme table, the button that
+// chooses the showing tab's theme, and the code field that reveals the hidden theme.
 #include "regras/temas/catalogo.h"
 
 #include <QDialog>
 #include <QString>
-#include <array>
 #include <cstdint>
+#include <vector>
 
 class AvisoFalado;
 class Figura;
@@ -26,12 +26,16 @@ public:
     ~Ttemas() override;
 
     QTabWidget *tabMaster;
-    // Sheets in the order of their tabs. tabquen417 joins tabMaster, as index 1, only
-    // when the access code is accepted; until then it has no parent.
+    // The shipped themes' sheets and headings by name (others are in folhas()). A hidden
+    // theme's sheet (tabquen417) joins tabMaster, at its row's place, only when the access
+    // code is accepted; until then it has no parent.
     QWidget *Tabdefault, *tabquen417, *tabletras, *tabcorforma, *tabpaises, *tabmisc1;
     Rotulo *lbldefault, *lblquen417, *lblAlfa, *lblcolor, *lblpaises, *lblmisc;
-    // Face controls by slot, each named after its face (nullptr for slot 54).
-    std::array<Figura *, 163> faces{};
+    // Face controls by slot, each named after its face (nullptr for slots no theme uses).
+    std::vector<Figura *> faces;
+
+    // Sheet of each row of the theme table, in the table's order.
+    const std::vector<QWidget *> &folhas() const { return m_folhas; }
     QPushButton *btnfecha;
     QLineEdit *senha;  // the main window's maintenance keys read senha->text()
 
@@ -53,7 +57,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void monta_aba(QWidget *aba, Rotulo *&titulo, const QString &texto, int x, int y, int base);
+    Rotulo *monta_aba(QWidget *aba, const Tema &t);
+    int indice_tabela(const QWidget *folha) const;
     void carrega_faces(QWidget *aba);
     bool codigo_aceito(const QString &texto) const;
     void centraliza();
@@ -61,6 +66,8 @@ private:
     void anuncia_tema();
 
     AvisoFalado *m_aviso = nullptr;
+    std::vector<QWidget *> m_folhas;
+    std::vector<Rotulo *> m_titulos;
 };
 
 extern Ttemas *temas;

@@ -38,8 +38,11 @@ struct Armazem {
     QHash<QString, QSize> tamanhos;
     QList<Pendente> fila;
     QPointer<QTimer> relogio;
+    QHash<QString, QString> pastas;
+    QHash<QString, QImage> proprias;
     bool limpeza_registrada = false;
     bool indice_lido = false;
+    bool pastas_lidas = false;
 };
 
 Armazem &armazem()
@@ -53,6 +56,7 @@ void esvazia()
 {
     Armazem &a = armazem();
     a.pixmaps.clear();
+    a.proprias.clear();
     a.fila.clear();
     a.limpeza_registrada = false;
 }
@@ -80,6 +84,8 @@ bool nome_valido(const QString &nome)
     return true;
 }
 
+QByteArray dados_do_recurso(const QResource &r);
+
 QString caminho(const QString &nome)
 {
     return QStringLiteral(":/") + nome + QStringLiteral(".svg");
@@ -88,13 +94,27 @@ QString caminho(const QString &nome)
 // The build pre-renders most pictures at 1x and 2x: at their own size
 // (":/pre/<pasta>/<nome>@<d>.argb") and at a few stretched sizes
 // (":/pre/<pasta>/<nome>-WxH@<d>.argb"); tools/geradores/pre_renderiza.cpp writes them.
-// Each theme's faces and the other pictures lie in a directory of their own per ratio
-// (assets/CMakeLists.txt): the files of a directory are stored side by side, so reading
-// one group maps only its own pages of the program.
+// Each theme's faces and the other pictures lie in a directory of their own per ratio:
+// the files of a directory are stored side by side, so reading one group maps only its own
+// pages of the program. The build decides each face's directory (assets/CMakeLists.txt,
+// from the theme table) and lists it in ":/pre/pastas.txt"; other pictures lie in "j".
 QString pasta_pre(const QString &nome, int d)
 {
-    const int n = nome.startsWith(u'f') ? QStringView(nome).mid(1).toInt() : 0;
-    return n > 0 ? QStringLiteral("t%1x%2").arg((n - 1) / 27).arg(d) : QStringLiteral("j%1").arg(d);
+    Armazem &a = armazem();
+    if (!a.pastas_lidas) {
+        a.pastas_lidas = true;
+        const QResource recurso(QStringLiteral(":/pre/pastas.txt"));
+        if (recurso.isValid()) {
+            const QByteArray dados = dados_do_recurso(recurso);
+            for (const QByteArray &linha : dados.split('\n')) {
+                const qsizetype espaco = linha.indexOf(' ');
+                if (espaco > 0)
+                    a.pastas.insert(QString::fromLatin1(linha.left(espaco)),
+                                    QString::fromLatin1(linha.mid(espaco + 1)));
+            }
+        }
+    }
+    return a.pastas.value(nome, QStringLiteral("j")) + QString::number(d);
 }
 
 QString caminho_pre(const QString &nome, QSize logico, int d)
@@ -298,7 +318,7 @@ void fatia()
 
 bool existe(const QString &nome)
 {
-    return nome_valido(nome) && QFile::exists(caminho(nome));
+    return nome_valido(nome) && (armazem().proprias.contains(nome) || QFile::exists(caminho(nome)));
 }
 
 QSize tamanho_natural(const QString &nome)
@@ -343,7 +363,9 @@ QPixmap figura(const QString &nome, QSize tamanho, qreal dpr)
         return *it;
 
     QImage img;
-    if (const QString pre = pre_para(nome, logico, dpr); !pre.isEmpty())
+    if (const auto propria = a.proprias.constFind(nome); propria != a.proprias.constEnd())
+        img = propria->size() == pixels ? *propria : escala_imagem(*propria, pixels);
+    else if (const QString pre = pre_para(nome, logico, dpr); !pre.isEmpty())
         img = le_pre(pre, pixels);  // null when stale or damaged: the SVG draws instead
     else if (dpr < 2)
         // Below ratio 2 the next larger pre-render scaled down smoothly is as sharp as
@@ -391,6 +413,26 @@ QImage imagem_pre(const QString &nome, int d)
 bool pre_renderizada(const QString &nome, QSize tamanho, qreal dpr)
 {
     return existe(nome) && !pre_para(nome, alvo(nome, tamanho), dpr).isEmpty();
+}
+
+void define_propria(const QString &nome, const QImage &img)
+{
+    if (!nome_valido(nome))
+        return;
+    Armazem &a = armazem();
+    const QString prefixo = nome + u'|';
+    for (auto it = a.pixmaps.begin(); it != a.pixmaps.end();)
+        it = it.key().startsWith(prefixo) ? a.pixmaps.erase(it) : std::next(it);
+    if (img.isNull()) {
+        a.proprias.remove(nome);
+        a.tamanhos.remove(nome);
+        return;
+    }
+    QImage feita = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal dpr = img.devicePixelRatio() > 0 ? img.devicePixelRatio() : 1.0;
+    a.tamanhos.insert(nome, QSize(qRound(img.width() / dpr), qRound(img.height() / dpr)));
+    a.proprias.insert(nome, std::move(feita));
+    registra_limpeza();
 }
 
 void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr)

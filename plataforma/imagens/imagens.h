@@ -47,4 +47,10 @@ void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr = 1.0);
 // True when figura() with these arguments would be a cache hit.
 bool preparada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
 
+// Pictures made while the game runs (the player's own photos fitted to a card): `img` is held
+// under the plain name `nome` at its own size and ratio, replacing any picture held under it,
+// and figura() hands it out like the others (scaled when asked at another size or ratio).
+// A null image forgets the name.
+void define_propria(const QString &nome, const QImage &img);
+
 } // namespace imagens

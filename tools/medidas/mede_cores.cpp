@@ -8,6 +8,7 @@
 //   --todos     print every measured pair and shape, not only the worst ones
 //   --folha     write the Colors faces as each vision sees them, one block per vision
 #include "plataforma/desenho/desenho_svg.h"
+#include "regras/temas/catalogo.h"
 #include "cor_lab.h"
 #include "forma_no_disco.h"
 #include "visoes.h"
@@ -36,6 +37,9 @@ const QColor cor_mesa(255, 255, 204);
 const char *const cores[9] = {"blue", "white", "orange", "green", "black",
                               "yellow", "red", "magenta", "grey"};
 const char *const formas[3] = {"circle", "square", "triangle"};
+// The Colors faces: nine colours of three shapes each, from the theme table.
+const int primeira_cor = tema_por_chave("cores")->primeira_face;
+const int ultima_cor = primeira_cor + faces_por_tema - 1;
 constexpr double alvo_cores = 5.0, alvo_verso = 30.0, alvo_forma = 20.0;
 
 using cor_lab::Lab;
@@ -94,7 +98,7 @@ QString face(const QString &pasta, int n)
 bool escreve_folha(const QString &pasta, const QString &saida, double escala)
 {
     std::vector<QImage> faces;
-    for (int n = 55; n <= 81; ++n)
+    for (int n = primeira_cor; n <= ultima_cor; ++n)
         faces.push_back(renderiza(face(pasta, n), escala));
     const int w = int(largura * escala), h = int(altura * escala), vao = 4,
               titulo = int(18 * escala);
@@ -142,7 +146,7 @@ bool mede_formas(const QString &pasta, bool todos)
         nua.fill(1e9);
         bool medidas = true;
         for (int forma = 0; forma < 3; ++forma) {
-            const int n = 55 + c * 3 + forma;
+            const int n = primeira_cor + c * 3 + forma;
             QFile arq(face(pasta, n));
             const auto m = arq.open(QIODevice::ReadOnly)
                                ? mede_forma_no_disco(arq.readAll(), cor_mesa)
@@ -216,7 +220,7 @@ int main(int argc, char **argv)
     }
 
     std::vector<Medida> cores_med;
-    for (int n = 55; n <= 81; ++n)
+    for (int n = primeira_cor; n <= ultima_cor; ++n)
         cores_med.push_back(mede(renderiza(face(pasta, n))));
     bool ok = true;
 
@@ -239,7 +243,7 @@ int main(int argc, char **argv)
                     }
                 }
         ok = ok && pior >= alvo_cores;
-        std::printf("  worst %-12s %5.2f  f%d %s/%s %s%s\n", todas[v].nome, pior, 55 + pa,
+        std::printf("  worst %-12s %5.2f  f%d %s/%s %s%s\n", todas[v].nome, pior, primeira_cor + pa,
                     cores[pa / 3], cores[pb / 3], formas[pa % 3],
                     pior >= alvo_cores ? "" : "  (below target)");
     }
@@ -248,13 +252,13 @@ int main(int argc, char **argv)
 
     const Medida verso = mede(renderiza(pasta + QStringLiteral("/verso.svg")));
     std::printf("Back against each face, normal vision (target >= %.1f for Default)\n", alvo_verso);
-    struct Tema { const char *nome; int de, ate; };
-    const Tema temas[] = {{"Letters", 28, 54}, {"Colors", 55, 81}, {"Countries", 82, 108},
-                          {"Default", 109, 135}, {"Misc1", 136, 162}};
-    for (const Tema &t : temas) {
+    // Every theme a player can pick without the code; only Default has to reach the target.
+    for (const Tema &t : temas_fixos) {
+        if (t.oculto)
+            continue;
         double pior = 1e9;
         int pn = 0;
-        for (int n = t.de; n <= t.ate; ++n) {
+        for (int n = t.primeira_face; n < t.primeira_face + faces_por_tema; ++n) {
             const double d = diferenca(verso, mede(renderiza(face(pasta, n))), 0);
             if (todos)
                 std::printf("  verso/f%d %6.2f\n", n, d);
@@ -263,9 +267,9 @@ int main(int argc, char **argv)
                 pn = n;
             }
         }
-        const bool conta = t.de == 109;
+        const bool conta = t.base == tema_padrao;
         ok = ok && (!conta || pior >= alvo_verso);
-        std::printf("  worst %-10s %5.2f  f%d%s\n", t.nome, pior, pn,
+        std::printf("  worst %-10s %5.2f  f%d%s\n", t.legenda, pior, pn,
                     conta && pior < alvo_verso ? "  (below target)" : "");
     }
     return verifica && !ok ? 1 : 0;
