@@ -651,12 +651,13 @@ void tst_acessivel::seletor_diz_o_tema()
         });
         memoria->btntemaClick();
     }
-    const QStringList esperado{QStringLiteral("Default, tab 1 of 5: Default theme."),
-                               QStringLiteral("Letters, tab 2 of 5: Alphabet theme."),
-                               QStringLiteral("Default, tab 1 of 5: Default theme."),
-                               QStringLiteral("Misc1, tab 5 of 5: Miscelaneous theme 1.")};
+    // The last tab is the player's own pictures, which says what its folder holds.
+    const QStringList esperado{QStringLiteral("Default, tab 1 of 6: Default theme."),
+                               QStringLiteral("Letters, tab 2 of 6: Alphabet theme."),
+                               QStringLiteral("Default, tab 1 of 6: Default theme."),
+                               QStringLiteral("Your pictures, tab 6 of 6: No folder chosen yet.")};
     QCOMPARE(por_abertura.at(0), esperado);
-    QCOMPARE(por_abertura.at(1).first(), QStringLiteral("Misc1, tab 5 of 5: Miscelaneous theme 1."));
+    QCOMPARE(por_abertura.at(1).first(), QStringLiteral("Your pictures, tab 6 of 6: No folder chosen yet."));
     QCOMPARE(por_abertura.at(1).size(), 4);
 }
 

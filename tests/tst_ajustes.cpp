@@ -84,6 +84,9 @@ private slots:
     void le();
     void le_o_que_nao_e_arquivo();
     void grava_e_le_de_novo();
+    void pasta_fotos_data();
+    void pasta_fotos();
+    void pasta_fotos_e_som_juntos();
     void grava_cria_pastas_privadas();
     void grava_sem_poder();
     void desligado_nao_abre_dispositivo();
@@ -201,6 +204,50 @@ void tst_ajustes::grava_e_le_de_novo()
     QCOMPARE(lido.readAll(), QByteArray("# Twinfold's settings\nsound=off\n"));
     // Replaced whole: no temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({"volta.conf*"}, QDir::Files | QDir::Hidden), QStringList{"volta.conf"});
+}
+
+// The folder of the player's pictures: only a plain absolute path is taken; a damaged file,
+// or a line of another kind, means none, silently.
+void tst_ajustes::pasta_fotos_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("pasta");
+    QTest::newRow("as the game writes it") << QByteArray("sound=on\npictures=/home/ana/F%C3%A9rias%0A2024\n")
+                                           << QStringLiteral("/home/ana/Férias\n2024");
+    QTest::newRow("cleaned") << QByteArray("pictures=/a/./b/../c/\n") << QStringLiteral("/a/c");
+    QTest::newRow("relative: none") << QByteArray("pictures=fotos\n") << QString();
+    QTest::newRow("empty") << QByteArray("pictures=\n") << QString();
+    QTest::newRow("NUL inside") << QByteArray("pictures=/a%00b\n") << QString();
+    QTest::newRow("damaged file") << QByteArray("pictures=/a\n[garbage\n") << QString();
+    QTest::newRow("binary") << QByteArray("pictures=/a\n\0\x01", 15) << QString();
+    QTest::newRow("none") << QByteArray("sound=off\n") << QString();
+}
+
+void tst_ajustes::pasta_fotos()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, pasta);
+    const QString f = m_dir.filePath("pasta.conf2");
+    QVERIFY(grava_arquivo(f, conteudo));
+    QCOMPARE(ajustes::le_pasta_fotos(f), pasta);
+}
+
+// Each setting written keeps the other: a name with a newline, "=" and quotes stays one line.
+void tst_ajustes::pasta_fotos_e_som_juntos()
+{
+    const QString f = m_dir.filePath("juntos.conf");
+    QFile::remove(f);
+    const QString pasta = QStringLiteral("/tmp/a=b\n\"c\" ../d #e");
+    QVERIFY(ajustes::grava_som_ligado(f, false));
+    QVERIFY(ajustes::grava_pasta_fotos(f, pasta));
+    QCOMPARE(ajustes::le_som_ligado(f), false);
+    QCOMPARE(ajustes::le_pasta_fotos(f), pasta);
+    QVERIFY(ajustes::grava_som_ligado(f, true));
+    QCOMPARE(ajustes::le_pasta_fotos(f), pasta);
+    QCOMPARE(ajustes::le_som_ligado(f), true);
+    QFile lido(f);
+    QVERIFY(lido.open(QIODevice::ReadOnly));
+    QCOMPARE(lido.readAll().count('\n'), 3);
 }
 
 void tst_ajustes::grava_cria_pastas_privadas()

@@ -303,7 +303,7 @@ private slots:
         temas->show();
         digita(QStringLiteral("TulipaXV"));
         clica_fecha();
-        QCOMPARE(temas->tabMaster->count(), int(numero_temas));
+        QCOMPARE(temas->tabMaster->count(), int(numero_temas) + 1);
         for (QWidget *folha : temas->folhas()) {
             QVERIFY(temas->tabMaster->indexOf(folha) >= 0);
             temas->tabMaster->setCurrentWidget(folha);
@@ -328,8 +328,8 @@ private slots:
         tema = tema_cores;
         QCOMPARE(temas->tabMaster->currentWidget(), temas->Tabdefault);
         QVERIFY(!revelada());
-        // Every theme of the table but the hidden one.
-        QCOMPARE(temas->tabMaster->count(), int(numero_temas) - 1);
+        // Every theme of the table but the hidden one, and the player's own pictures.
+        QCOMPARE(temas->tabMaster->count(), int(numero_temas));
         QVERIFY(!temas->tabquen417->parent());
         bool desenhada = false;
         QVERIFY(!abre_e([&] {
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(tema, tema_paises);
         QVERIFY(revelada());
         QCOMPARE(temas->tabMaster->currentIndex(), 1);
-        QCOMPARE(temas->tabMaster->count(), int(numero_temas));
+        QCOMPARE(temas->tabMaster->count(), int(numero_temas) + 1);
         QVERIFY(!temas->senha->isEnabled());
         QCOMPARE(temas->senha->text(), QStringLiteral("ya"));
 

@@ -402,13 +402,16 @@ void tst_traducoes::cabem()
     cabe("plname", t.plname->font(), t.plname->texto(), t.edname->x() - 4.0);
     cabe("btnclose", t.btnclose->font(), t.btnclose->texto(), dentro(t.btnclose));
 
-    // The theme picker: all six tabs on their row, each heading left of the faces in its row
+    // The theme picker: the six tabs of the shipped themes on their row (the tab of the
+    // player's pictures may scroll in after them), each heading left of the faces in its row
     // (the nearest at column 4), the button's words left of the code field lying on it.
     temas->senha->setText(QStringLiteral("TulipaXV"));
     temas->btnfechaClick();
-    QCOMPARE(temas->tabMaster->count(), 6);
+    QCOMPARE(temas->tabMaster->count(), int(numero_temas) + 1);
     const QTabBar *abas = temas->tabMaster->tabBar();
-    const int largura_abas = abas->sizeHint().width();
+    int largura_abas = 0;
+    for (const QWidget *folha : temas->folhas())
+        largura_abas += abas->tabRect(temas->tabMaster->indexOf(folha)).width();
     if (largura_abas > temas->tabMaster->width())
         falhas << QStringLiteral("tabs: %1 wide, room %2").arg(largura_abas).arg(temas->tabMaster->width());
     for (const Rotulo *r : {temas->lbldefault, temas->lblquen417, temas->lblAlfa, temas->lblcolor, temas->lblpaises, temas->lblmisc})

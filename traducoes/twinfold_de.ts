@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AbaFotos</name>
+    <message>
+        <source>Your pictures</source>
+        <translation>Eigene Bilder</translation>
+    </message>
+    <message>
+        <source>Choose a folder…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>Deal the pictures of a folder of yours: a fresh 27 each game.</source>
+        <translation>Teilt die Bilder eines eigenen Ordners aus: in jedem Spiel 27 neue.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Bilderordner wählen</translation>
+    </message>
+    <message>
+        <source>No folder chosen yet.</source>
+        <translation>Noch kein Ordner gewählt.</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 files looked at.</source>
+        <translation>Ordner wird gelesen… %1 Dateien durchgesehen.</translation>
+    </message>
+    <message>
+        <source>%1 pictures found: each game deals %2 of them.</source>
+        <translation>%1 Bilder gefunden: jedes Spiel teilt %2 davon aus.</translation>
+    </message>
+    <message>
+        <source>Found %1 pictures in this folder; a game needs %2.</source>
+        <translation>In diesem Ordner sind %1 Bilder; ein Spiel braucht %2.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Dieser Ordner kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Still making the cards…</source>
+        <translation>Die Karten werden noch vorbereitet…</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
@@ -1384,6 +1427,10 @@
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
         <translation>Spieler 1: %1. Spieler 2: %2. Spieler %3 ist dran.</translation>
     </message>
+    <message>
+        <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
+        <translation>Im Ordner deiner Bilder sind jetzt %1 Bilder; ein Spiel braucht %2. Das Spiel kehrt zum Standard-Thema zurück.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1466,6 +1513,10 @@
     <message>
         <source>%1, tab %2 of %3: %4.</source>
         <translation>%1, Reiter %2 von %3: %4.</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Eigene Bilder</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AbaFotos</name>
+    <message>
+        <source>Your pictures</source>
+        <translation>Tus fotos</translation>
+    </message>
+    <message>
+        <source>Choose a folder…</source>
+        <translation>Elegir una carpeta…</translation>
+    </message>
+    <message>
+        <source>Deal the pictures of a folder of yours: a fresh 27 each game.</source>
+        <translation>Reparte las fotos de una carpeta tuya: 27 nuevas en cada partida.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Elige una carpeta de fotos</translation>
+    </message>
+    <message>
+        <source>No folder chosen yet.</source>
+        <translation>Aún no has elegido ninguna carpeta.</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 files looked at.</source>
+        <translation>Leyendo la carpeta… %1 archivos revisados.</translation>
+    </message>
+    <message>
+        <source>%1 pictures found: each game deals %2 of them.</source>
+        <translation>%1 fotos encontradas: cada partida reparte %2 de ellas.</translation>
+    </message>
+    <message>
+        <source>Found %1 pictures in this folder; a game needs %2.</source>
+        <translation>Esta carpeta tiene %1 fotos; una partida necesita %2.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>No se puede leer esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Still making the cards…</source>
+        <translation>Todavía se están preparando las cartas…</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
@@ -1384,6 +1427,10 @@
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
         <translation>Jugador 1: %1. Jugador 2: %2. Juega el jugador %3.</translation>
     </message>
+    <message>
+        <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
+        <translation>La carpeta de tus fotos ahora tiene %1 fotos; una partida necesita %2. El juego vuelve al tema Normal.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1466,6 +1513,10 @@
     <message>
         <source>%1, tab %2 of %3: %4.</source>
         <translation>%1, pestaña %2 de %3: %4.</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Tus fotos</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AbaFotos</name>
+    <message>
+        <source>Your pictures</source>
+        <translation>Vos photos</translation>
+    </message>
+    <message>
+        <source>Choose a folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <source>Deal the pictures of a folder of yours: a fresh 27 each game.</source>
+        <translation>Distribue les photos d’un de vos dossiers : 27 nouvelles à chaque partie.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Choisissez un dossier de photos</translation>
+    </message>
+    <message>
+        <source>No folder chosen yet.</source>
+        <translation>Aucun dossier choisi pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 files looked at.</source>
+        <translation>Lecture du dossier… %1 fichiers parcourus.</translation>
+    </message>
+    <message>
+        <source>%1 pictures found: each game deals %2 of them.</source>
+        <translation>%1 photos trouvées : chaque partie en distribue %2.</translation>
+    </message>
+    <message>
+        <source>Found %1 pictures in this folder; a game needs %2.</source>
+        <translation>Ce dossier contient %1 photos ; une partie en demande %2.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Impossible de lire ce dossier.</translation>
+    </message>
+    <message>
+        <source>Still making the cards…</source>
+        <translation>Les cartes sont encore en préparation…</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
@@ -1384,6 +1427,10 @@
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
         <translation>Joueur 1 : %1. Joueur 2 : %2. Au joueur %3 de jouer.</translation>
     </message>
+    <message>
+        <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
+        <translation>Le dossier de vos photos n’en contient plus que %1 ; une partie en demande %2. Le jeu revient au thème Défaut.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1466,6 +1513,10 @@
     <message>
         <source>%1, tab %2 of %3: %4.</source>
         <translation>%1, onglet %2 sur %3 : %4.</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Vos photos</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AbaFotos</name>
+    <message>
+        <source>Your pictures</source>
+        <translation>Suas fotos</translation>
+    </message>
+    <message>
+        <source>Choose a folder…</source>
+        <translation>Escolher uma pasta…</translation>
+    </message>
+    <message>
+        <source>Deal the pictures of a folder of yours: a fresh 27 each game.</source>
+        <translation>Distribui as fotos de uma pasta sua: 27 novas a cada jogo.</translation>
+    </message>
+    <message>
+        <source>Choose a folder of pictures</source>
+        <translation>Escolha uma pasta de fotos</translation>
+    </message>
+    <message>
+        <source>No folder chosen yet.</source>
+        <translation>Nenhuma pasta escolhida ainda.</translation>
+    </message>
+    <message>
+        <source>Reading the folder… %1 files looked at.</source>
+        <translation>Lendo a pasta… %1 arquivos vistos.</translation>
+    </message>
+    <message>
+        <source>%1 pictures found: each game deals %2 of them.</source>
+        <translation>%1 fotos encontradas: cada jogo distribui %2 delas.</translation>
+    </message>
+    <message>
+        <source>Found %1 pictures in this folder; a game needs %2.</source>
+        <translation>Esta pasta tem %1 fotos; um jogo precisa de %2.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation>Não foi possível ler esta pasta.</translation>
+    </message>
+    <message>
+        <source>Still making the cards…</source>
+        <translation>Ainda preparando as cartas…</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
@@ -193,7 +236,7 @@
     </message>
     <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
-        <translation>movem o anel uma carta (uma carta já retirada guarda o seu lugar); na borda um leitor de tela ouve "Borda"</translation>
+        <translation>movem o anel uma carta (uma carta já retirada guarda o seu lugar); na borda um leitor de tela ouve &quot;Borda&quot;</translation>
     </message>
     <message>
         <source>S</source>
@@ -209,7 +252,7 @@
     </message>
     <message>
         <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>percorrem uma tabela linha a linha (abrem na primeira linha de "Mais rápidos")</translation>
+        <translation>percorrem uma tabela linha a linha (abrem na primeira linha de &quot;Mais rápidos&quot;)</translation>
     </message>
     <message>
         <source>go to the other table</source>
@@ -1384,6 +1427,10 @@
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
         <translation>Jogador 1: %1. Jogador 2: %2. Joga o jogador %3.</translation>
     </message>
+    <message>
+        <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
+        <translation>A pasta das suas fotos agora tem %1 fotos; um jogo precisa de %2. O jogo volta ao tema Padrão.</translation>
+    </message>
 </context>
 <context>
     <name>Ttemas</name>
@@ -1466,6 +1513,10 @@
     <message>
         <source>%1, tab %2 of %3: %4.</source>
         <translation>%1, aba %2 de %3: %4.</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Suas fotos</translation>
     </message>
 </context>
 </TS>

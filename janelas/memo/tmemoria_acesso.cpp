@@ -7,11 +7,15 @@
 #include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/controles/anel_foco.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/caixas.h"
 #include "plataforma/controles/figura.h"
+#include "plataforma/imagens/fotos_proprias.h"
 #include "plataforma/sistema/protege.h"
 #include "plataforma/controles/rotulo.h"
+#include "regras/temas/catalogo.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 void Tmemoria::monta_teclado()
 {
@@ -100,6 +104,20 @@ void Tmemoria::diz_placar()
 
 void Tmemoria::anuncia(Lance lance)
 {
+    // A deal with the player's pictures takes the set made while the last game was played.
+    // When the folder now holds too few, the game says so once and goes back to Default
+    // (every card is face down yet, so no face on the board changes under the player).
+    if (lance == Lance::novo_jogo && tema == tema_proprio
+        && !FotosProprias::instancia().nova_rodada(devicePixelRatioF())) {
+        tema = tema_padrao;
+        const int achadas = FotosProprias::instancia().achadas();
+        QTimer::singleShot(0, this, [this, achadas] {
+            protege([&] {
+                mensagem(tr("The folder of your pictures now holds %1 pictures; a game needs %2. "
+                            "The game goes back to the Default theme.").arg(achadas).arg(total_pares));
+            });
+        });
+    }
     const EstadoJogo &e = m_jogo.estado;
     m_fundo->nomeia_cartas();
     QString linha;

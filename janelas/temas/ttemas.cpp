@@ -1,6 +1,6 @@
 #include "janelas/temas/ttemas.h"
 
-
+#include "janelas/temas/aba_fotos.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -119,6 +119,13 @@ Ttemas::Ttemas(QWidget *pai)
                 this->*n.folha = m_folhas[i];
                 this->*n.titulo = m_titulos[i];
             }
+    tabfotos = new AbaFotos;
+    tabfotos->setAccessibleName(tr("Your pictures"));
+    tabMaster->addTab(tabfotos, tr("Your pictures"));
+    liga(tabfotos, &AbaFotos::mudou_estado, this, [this] {
+        if (tabMaster->currentWidget() == tabfotos && isVisible())
+            m_aviso->anuncia(tabfotos->estado());
+    });
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
     liga(tabMaster, &QTabWidget::currentChanged, this, [this] {
@@ -276,6 +283,18 @@ void Ttemas::btnfechaClick()
         senha->setText(texto_aceito);
         return;
     }
+    if (tabMaster->currentWidget() == tabfotos) {
+        // Too few pictures, or the folder still being read: the theme stays, and the sheet
+        // says why.
+        QString porque;
+        if (!tabfotos->usa(&porque)) {
+            m_aviso->anuncia(porque);
+            return;
+        }
+        tema = tema_proprio;
+        accept();
+        return;
+    }
     if (const int i = indice_tabela(tabMaster->currentWidget()); i >= 0)
         tema = temas_fixos[i].base;
     accept();
@@ -287,6 +306,17 @@ void Ttemas::anuncia_tema()
     if (!m_aviso)
         return;
     const int i = tabMaster->currentIndex();
+    if (tabMaster->currentWidget() == tabfotos) {
+        // The sheet's line is a sentence of its own: its full stop is the line's.
+        QString linha = tabfotos->estado();
+        if (linha.endsWith(u'.'))
+            linha.chop(1);
+        m_aviso->anuncia(tr("%1, tab %2 of %3: %4.")
+                             .arg(tr("Your pictures"))
+                             .arg(i + 1)
+                             .arg(tabMaster->count())
+                             .arg(linha));
+    }
     if (const int t = indice_tabela(tabMaster->currentWidget()); t >= 0)
         m_aviso->anuncia(tr("%1, tab %2 of %3: %4.")
                              .arg(tr(temas_fixos[t].legenda))

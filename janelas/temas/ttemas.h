@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class AbaFotos;
 class AvisoFalado;
 class Figura;
 class QLineEdit;
@@ -33,6 +34,9 @@ public:
     Rotulo *lbldefault, *lblquen417, *lblAlfa, *lblcolor, *lblpaises, *lblmisc;
     // Face controls by slot, each named after its face (nullptr for slots no theme uses).
     std::vector<Figura *> faces;
+
+    // The last tab: the player's own pictures.
+    AbaFotos *tabfotos;
 
     // Sheet of each row of the theme table, in the table's order.
     const std::vector<QWidget *> &folhas() const { return m_folhas; }

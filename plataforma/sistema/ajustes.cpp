@@ -17,6 +17,8 @@ namespace {
 constexpr qsizetype maximo_bytes = 4096;
 
 const QString chave_som = QStringLiteral("sound");
+// The folder is kept percent-encoded, so a name with a newline or "=" stays one line.
+const QString chave_fotos = QStringLiteral("pictures");
 
 // The file's bytes, or nothing when it is not a plain readable file of a sane size. Opened
 // without waiting, so a pipe or a device put in its place cannot hold the game up.
@@ -59,6 +61,49 @@ bool cria_pastas(const QString &pasta)
     return ::mkdir(QFile::encodeName(pasta).constData(), 0700) == 0 || QFileInfo(pasta).isDir();
 }
 
+// The file's "key=value" lines, in order; nothing when the file is missing or damaged
+// (a line of any other shape, a NUL byte). Blank lines and "#" comments are skipped.
+std::optional<QList<std::pair<QByteArray, QByteArray>>> le_linhas(const QString &caminho)
+{
+    const std::optional<QByteArray> dados = le_pequeno(caminho);
+    if (!dados || dados->contains('\0'))
+        return std::nullopt;
+    QList<std::pair<QByteArray, QByteArray>> linhas;
+    for (const QByteArray &bruta : dados->split('\n')) {
+        const QByteArray linha = bruta.trimmed();
+        if (linha.isEmpty() || linha.startsWith('#'))
+            continue;
+        const qsizetype igual = linha.indexOf('=');
+        if (igual <= 0)
+            return std::nullopt;
+        linhas.append({linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed()});
+    }
+    return linhas;
+}
+
+// Replaces the file by its sound line, then its other lines as they were (a damaged file's
+// are lost) with `chave` set to `valor` (left out when empty).
+bool grava(const QString &caminho, const QString &chave, const QByteArray &valor)
+{
+    if (!cria_pastas(QFileInfo(caminho).path()))
+        return false;
+    QByteArray texto = "# Twinfold's settings\n";
+    bool posto = false;
+    for (const auto &[k, v] : le_linhas(caminho).value_or(QList<std::pair<QByteArray, QByteArray>>())) {
+        const bool esta = k == chave.toUtf8();
+        if (esta && (posto || valor.isEmpty()))
+            continue;
+        texto += k + '=' + (esta ? valor : v) + '\n';
+        posto |= esta;
+    }
+    if (!posto && !valor.isEmpty())
+        texto += chave.toUtf8() + '=' + valor + '\n';
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    return f.write(texto) == texto.size() && f.commit();
+}
+
 } // namespace
 
 QString arquivo()
@@ -97,13 +142,27 @@ bool le_som_ligado(const QString &caminho)
 
 bool grava_som_ligado(const QString &caminho, bool ligado)
 {
-    if (!cria_pastas(QFileInfo(caminho).path()))
-        return false;
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray texto = "# Twinfold's settings\n" + chave_som.toUtf8() + (ligado ? "=on\n" : "=off\n");
-    return f.write(texto) == texto.size() && f.commit();
+    return grava(caminho, chave_som, ligado ? "on" : "off");
+}
+
+QString le_pasta_fotos(const QString &caminho)
+{
+    const auto linhas = le_linhas(caminho);
+    if (!linhas)
+        return {};
+    QString pasta;
+    for (const auto &[k, v] : *linhas)
+        if (k == chave_fotos.toUtf8())
+            pasta = QString::fromUtf8(QByteArray::fromPercentEncoding(v));
+    // Only a plain absolute path is taken: anything else is a damaged line.
+    if (pasta.contains(QChar(0)) || !pasta.startsWith(u'/') || pasta.size() > 4096)
+        return {};
+    return QDir::cleanPath(pasta);
+}
+
+bool grava_pasta_fotos(const QString &caminho, const QString &pasta)
+{
+    return grava(caminho, chave_fotos, pasta.toUtf8().toPercentEncoding("/"));
 }
 
 } // namespace ajustes
