@@ -162,14 +162,18 @@ private slots:
         QVERIFY(QFile::link(p + "/laco_b.png", p + "/laco_a.png"));
         QVERIFY(QFile::link(p + "/laco_a.png", p + "/laco_b.png"));
         QVERIFY(QFile::link(p + "/nao_existe.png", p + "/solta.png"));
+        // Unreadable: a good picture nobody may read (root reads through permission bits).
+        QVERIFY(grava(p + "/fechada.png", quadro(50), "png"));
+        QVERIFY(QFile::setPermissions(p + "/fechada.png", {}));
+        const int boas_lidas = ::geteuid() == 0 ? 29 : 28;
 
         AbaFotos *aba = temas->tabfotos;
         QSignalSpy mudou(&fotos(), &FotosProprias::mudou);
         aba->escolhe_pasta(p);
         QTRY_VERIFY_WITH_TIMEOUT(fotos().rodada_pronta() || fotos().estado() == FotosProprias::Estado::poucas, 30000);
         QCOMPARE(fotos().estado(), FotosProprias::Estado::pronta);
-        QCOMPARE(fotos().achadas(), 28);
-        QCOMPARE(aba->lblestado->text(), QStringLiteral("28 pictures found: each game deals 27 of them."));
+        QCOMPARE(fotos().achadas(), boas_lidas);
+        QCOMPARE(aba->lblestado->text(), QStringLiteral("%1 pictures found: each game deals 27 of them.").arg(boas_lidas));
         QCOMPARE(fotos().primeiras().size(), 6);
 
         QVERIFY(aba->usa(nullptr));
@@ -182,7 +186,7 @@ private slots:
         nomes.removeDuplicates();
         QCOMPARE(nomes.size(), faces_por_tema);
         for (const QString &n : nomes)
-            QVERIFY2(n.startsWith(QLatin1String("foto ")) || n == QLatin1String("girada")
+            QVERIFY2(n.startsWith(QLatin1String("foto ")) || n == QLatin1String("girada") || n == QLatin1String("fechada")
                          || n == QStringLiteral("Ana \"rm rf ~\"; $(x) '..'"),
                      qPrintable(n));
 

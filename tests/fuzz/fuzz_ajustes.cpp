@@ -21,15 +21,23 @@ namespace {
     std::abort();
 }
 
+// In memory where the system has it: every input is written and saved (with its flush).
+const QString &pasta()
+{
+    static const QString p = (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                             + QStringLiteral("/fuzz_ajustes_%1").arg(::getpid());
+    return p;
+}
+
 const QString &arquivo()
 {
-    static const QString caminho = QDir::tempPath() + QStringLiteral("/fuzz_ajustes_%1/twinfold.conf").arg(::getpid());
+    static const QString caminho = pasta() + QStringLiteral("/twinfold.conf");
     return caminho;
 }
 
 void escreve(const uint8_t *dados, size_t tamanho)
 {
-    QDir().mkpath(QDir::tempPath() + QStringLiteral("/fuzz_ajustes_%1").arg(::getpid()));
+    QDir().mkpath(pasta());
     QFile f(arquivo());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         falha("cannot write the input");
