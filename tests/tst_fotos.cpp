@@ -317,8 +317,12 @@ private slots:
         QCOMPARE(tema, tema_padrao);
         QTRY_COMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens[0].contains(QLatin1String("a game needs 27")), qPrintable(mensagens[0]));
+        // Once: a deal after it says nothing (the line would come from the event loop, before
+        // a zero timer set after it).
         memoria->btnnovoClick();
-        QTest::qWait(50);
+        bool depois = false;
+        QTimer::singleShot(0, this, [&] { depois = true; });
+        QTRY_VERIFY(depois);
         QCOMPARE(mensagens.size(), 1);
     }
 
