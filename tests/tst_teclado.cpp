@@ -596,11 +596,11 @@ void tst_teclado::seletor_de_temas()
     no_modal([&](QWidget *m) {
         QTRY_VERIFY(QApplication::activeWindow() == m);
         const auto mostrada = [] { return temas->tabMaster->tabText(temas->tabMaster->currentIndex()); };
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             ::tecla(m, Qt::Key_Tab, Qt::ControlModifier);
             vistas << mostrada();
         }
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             ::tecla(m, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             vistas_de_volta << mostrada();
         }
@@ -618,8 +618,8 @@ void tst_teclado::seletor_de_temas()
         ::tecla(m, Qt::Key_Return);
     });
     tecla(Qt::Key_Space);
-    QCOMPARE(vistas, (QStringList{"Letters", "Colors", "Countries", "Misc1", "Default"}));
-    QCOMPARE(vistas_de_volta, (QStringList{"Misc1", "Countries", "Colors", "Letters", "Default"}));
+    QCOMPARE(vistas, (QStringList{"Letters", "Colors", "Countries", "Misc1", "Your pictures", "Default"}));
+    QCOMPARE(vistas_de_volta, (QStringList{"Your pictures", "Misc1", "Countries", "Colors", "Letters", "Default"}));
     QCOMPARE(setas, (QStringList{"Letters", "Colors", "Countries", "Misc1", "Countries"}));
     QCOMPARE(foco_codigo, static_cast<QWidget *>(temas->senha));
     QVERIFY(aberta_depois_do_codigo);
