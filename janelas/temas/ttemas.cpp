@@ -21,7 +21,9 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 Ttemas *temas = nullptr;
 
@@ -126,6 +128,10 @@ Ttemas::Ttemas(QWidget *pai)
         if (tabMaster->currentWidget() == tabfotos && isVisible())
             m_aviso->anuncia(tabfotos->estado());
     });
+    // The row's scroll buttons are for the mouse: the keys move between tabs themselves, and
+    // Tab goes from the row straight to the code field.
+    for (QToolButton *seta : tabMaster->tabBar()->findChildren<QToolButton *>())
+        seta->setFocusPolicy(Qt::NoFocus);
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
     liga(tabMaster, &QTabWidget::currentChanged, this, [this] {
