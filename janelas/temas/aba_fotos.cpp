@@ -25,6 +25,7 @@ AbaFotos::AbaFotos(QWidget *pai)
     titulo->move(112, 32);
 
     btnpasta = new QPushButton(tr("Choose a folder…"), this);
+    btnpasta->setAutoDefault(false);
     btnpasta->setFont(fonte_janela(13, false));
     btnpasta->setGeometry(8, 96, 260, 34);
     btnpasta->setToolTip(tr("Deal the pictures of a folder of yours: a fresh 27 each game."));

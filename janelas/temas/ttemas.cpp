@@ -144,6 +144,8 @@ Ttemas::Ttemas(QWidget *pai)
     btnfecha->setFont(fonte_janela(19, false));
     btnfecha->setToolTip(tr("Click here to chose the current visible theme."));
     liga(btnfecha, &QPushButton::clicked, this, [this] { btnfechaClick(); });
+    // Enter anywhere in the picker presses this button, never a sheet's own.
+    btnfecha->setDefault(true);
 
     // The field sits on the right end of the button and looks like part of it.
     senha = new QLineEdit(this);
