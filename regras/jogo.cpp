@@ -7,6 +7,11 @@
 #include <chrono>
 #include <random>
 
+int vencedor(std::int32_t pontos1, std::int32_t pontos2)
+{
+    return pontos1 > pontos2 ? 1 : 2;
+}
+
 Jogo::Jogo(VistaJogo &v, Semente s) : m_vista(v), m_semente(std::move(s)) {}
 
 std::uint64_t Jogo::semente_relogio()

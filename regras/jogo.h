@@ -13,9 +13,6 @@ inline constexpr int total_pares = 27;
 struct EstadoJogo {
     std::array<std::int32_t, total_celulas> cartas{};
     std::array<std::int32_t, total_pares> contagem{};
-    std::int32_t ficha_anim = 0;
-    std::int32_t desvira2 = 0;
-    std::int32_t desvira1 = 0;
     std::int32_t acertos = 0;
     std::int32_t pontos1 = 0;
     std::int32_t pontos2 = 0;
@@ -32,6 +29,9 @@ struct EstadoJogo {
     std::int32_t vez = 0;
     bool chave_manutencao = false;
 };
+
+// Who won a two-player game: player 2 unless player 1 has more.
+int vencedor(std::int32_t pontos1, std::int32_t pontos2);
 
 class Jogo {
 public:

@@ -48,8 +48,8 @@ public:
     virtual void placar2outempo(const std::string &texto) = 0;
     virtual void mostra_vez(bool vez1, bool vez2) = 0;
 
-    // Top 10 window: the result line, the ranking, and the modal showing at the end of a game
-    // (which sets exibindo_vitoria first and returns when the window closes).
+    // Top 10 window: the result line, the ranking (which sets exibindo_vitoria), and the modal
+    // showing at the end of a game (which returns when the window closes).
     virtual void texto_resultado(const std::string &texto) = 0;
     virtual void insere_recorde(std::int32_t pares, std::int32_t tempo) = 0;
     virtual void exibe_vitoria() = 0;

@@ -100,9 +100,9 @@ public:
         acessiveis::instala();
         memoria = new Tmemoria;
         if (outras) {
-            FrmSobre = new TFrmSobre(memoria->jogo().estado, memoria);
+            FrmSobre = new TFrmSobre(memoria);
             temas = new Ttemas(memoria);
-            frmTop10 = new TfrmTop10(memoria->jogo().estado, memoria);
+            frmTop10 = new TfrmTop10(memoria);
             frmTop10->define_origem(memoria->cliente());
         }
         if (mostra)
@@ -115,7 +115,6 @@ public:
         FrmSobre = nullptr;
         temas = nullptr;
         frmTop10 = nullptr;
-        exibindo_vitoria = false;
         tema = 0;
         QDir::setCurrent(dir_original);
     }

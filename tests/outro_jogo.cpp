@@ -62,18 +62,15 @@ int main(int argc, char **argv)
         return std::nullopt;
     });
 
-    EstadoJogo estado;
-    estado.modo_arcade = true;
-    TfrmTop10 janela(estado);
+    TfrmTop10 janela;
     frmTop10 = &janela;
     const int pares = std::atoi(argv[2]), tempo = std::atoi(argv[3]);
     try {
-        janela.insere_recorde(pares, tempo);
+        janela.insere_recorde({.pares = pares, .tempo = tempo});
     } catch (const std::exception &e) {
         diz(QStringLiteral("caixa: ") + QString::fromUtf8(e.what()));
         return 3;
     }
-    exibindo_vitoria = true;
     janela.show();
     janela.edname->setText(QString::fromUtf8(argv[4]));
     diz(QStringLiteral("pronto"));

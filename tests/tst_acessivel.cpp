@@ -554,7 +554,7 @@ void tst_acessivel::painel_do_resultado()
     zera_recordes(recordes);
     e().modo_arcade = true;
     frmTop10->define_placar(QStringLiteral("You flipped 30 pairs in 1:30"));
-    frmTop10->insere_recorde(30, 130);
+    frmTop10->insere_recorde({.pares = 30, .tempo = 130});
     QAccessibleInterface *j = de(frmTop10);
     QCOMPARE(j->childCount(), 1);
     QAccessibleInterface *painel = j->child(0);

@@ -188,21 +188,15 @@ void tst_jogos_juntos::painel_de_dois_jogadores_nao_entra()
         caixas << p.texto;
         return std::nullopt;
     });
-    EstadoJogo estado;
-    estado.modo_arcade = false;
-    estado.pontos1 = 13;
-    estado.pontos2 = 14;
     recordes = TRecordes{};
     {
-        TfrmTop10 a(estado);
+        TfrmTop10 a;
         frmTop10 = &a;
-        a.insere_recorde(27, 130);   // a two-player game's attempts and time
-        exibindo_vitoria = true;
+        a.insere_recorde({false, 27, 130, 13, 14});   // a two-player game's attempts and time
         a.show();
         QCOMPARE(a.plaviso->texto(), QStringLiteral("Player2 won !"));
         QTest::mouseClick(a.btnclose, Qt::LeftButton);
         QVERIFY(!a.isVisible());
-        estado.modo_arcade = true;   // back to one player
 
         QCOMPARE(joga({"30", "500", "Bia"}), (QStringList{"pronto", "tabelas"}));
         const QByteArray de_b = como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Bia"}}));
@@ -216,7 +210,6 @@ void tst_jogos_juntos::painel_de_dois_jogadores_nao_entra()
         QVERIFY(!a.isVisible());
         frmTop10 = nullptr;
     }
-    exibindo_vitoria = false;
     responde_caixas({});
     QDir::setCurrent(antes);
     QCOMPARE(caixas, QStringList{});

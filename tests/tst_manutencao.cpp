@@ -161,7 +161,7 @@ void tst_manutencao::travado()
     QTest::keyClicks(memoria, teclas);
     QVERIFY(pedidos.isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("top10.dat")));
-    QVERIFY(!exibindo_vitoria);
+    QVERIFY(!frmTop10->exibindo_vitoria());
     QVERIFY(e().cartas == cartas);
     for (Figura *f : std::as_const(memoria->fundo()->matriz()))
         QCOMPARE(f->figura().cacheKey(), memoria->fundo()->padrao()->figura().cacheKey());
@@ -201,7 +201,7 @@ void tst_manutencao::r_entra_resultado()
         QCOMPARE(p.padrao, QString());
     }
     QCOMPARE(modal_visto, frmTop10);
-    QVERIFY(exibindo_vitoria);
+    QVERIFY(frmTop10->exibindo_vitoria());
     QCOMPARE(placar_visto, placar);
     if (um_jogador) {
         // The typed minutes are the whole time: the hours the clock had are not added.
@@ -244,7 +244,7 @@ void tst_manutencao::r_falha()
     QCOMPARE(mensagens(), QStringList{erro});
     QCOMPARE(e().pares_virados, pares);
     QCOMPARE(e().minutos, minutos);
-    QVERIFY(!exibindo_vitoria);
+    QVERIFY(!frmTop10->exibindo_vitoria());
     QVERIFY(frmTop10->isHidden());
     // The game goes on from the stored values.
     QVERIFY(memoria->relogio()->ligado());

@@ -328,7 +328,7 @@ void tst_memoria::partida_um_jogador()
             confere_ocultas(removidos);
         }
     }
-    QVERIFY(exibindo_vitoria);
+    QVERIFY(frmTop10->exibindo_vitoria());
     QVERIFY(tudo_oculto);
     QVERIFY(relogio_parado);
     QCOMPARE(placar1_fim, QStringLiteral("28"));

@@ -84,12 +84,12 @@ class tst_soak : public QObject
     // The overlay sits 8 pixels in from the left edge of the card it covers.
     bool sobre(const Animacao *a, int c) { return !a->isHidden() && a->pos() == ficha(c)->pos() + QPoint(8, 0); }
 
-    bool sob_virada(int c) { return memoria->fundo()->animtimer()->ligado() && e().ficha_anim == c && sobre(memoria->fundo()->anim(), c); }
+    bool sob_virada(int c) { return memoria->fundo()->animtimer()->ligado() && memoria->fundo()->celula_anim() == c && sobre(memoria->fundo()->anim(), c); }
     bool sob_desvira(int c)
     {
         if (!memoria->fundo()->desviratimer()->ligado())
             return false;
-        return (c == e().desvira1 && sobre(memoria->fundo()->anim1(), c)) || (c == e().desvira2 && sobre(memoria->fundo()->anim2(), c));
+        return (c == memoria->fundo()->celula_desvira1() && sobre(memoria->fundo()->anim1(), c)) || (c == memoria->fundo()->celula_desvira2() && sobre(memoria->fundo()->anim2(), c));
     }
 
     qint64 chave_face(int c)

@@ -1,7 +1,6 @@
 // The About window: the cues and animations of one opening, replays,
 // the timer after an early close, the maintenance switch, broken files.
 #include "plataforma/som/toca_som.h"
-#include "regras/jogo.h"
 #include "plataforma/imagens/animacao.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/controles/caixas.h"
@@ -19,7 +18,7 @@
 class tst_sobre : public QObject {
     Q_OBJECT
 
-    EstadoJogo estado;
+    int pedidos = 0;  // of the maintenance switch
     QStringList mensagens;
     // Frames put on show, in order, with the cue current at that moment.
     struct Quadro {
@@ -74,13 +73,14 @@ private slots:
 
     void init()
     {
-        estado = EstadoJogo{};
+        pedidos = 0;
         mensagens.clear();
         responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
             mensagens.append(p.texto);
             return std::nullopt;
         });
-        FrmSobre = new TFrmSobre(estado);
+        FrmSobre = new TFrmSobre;
+        connect(FrmSobre, &TFrmSobre::chave_pedida, this, [this] { ++pedidos; });
         limpa_registro();
         connect(FrmSobre->Animate1, &Animacao::mostrou, this, [this](int q) {
             quadros1.append({q, nome_som(), FrmSobre->Animate2->isVisibleTo(FrmSobre)});
@@ -171,17 +171,17 @@ private slots:
     void traco_liga_a_chave_de_manutencao()
     {
         abre();
-        QVERIFY(!estado.chave_manutencao);  // opening alone does not set it
+        QCOMPARE(pedidos, 0);  // opening alone does not ask for it
         for (int i = 0; i < 3; ++i) {
             silencia();
             QTest::mouseClick(FrmSobre->Label1, Qt::LeftButton);
             QCOMPARE(nome_som(), QStringLiteral("vira.wav"));
-            QVERIFY(estado.chave_manutencao);
+            QCOMPARE(pedidos, i + 1);
             QVERIFY(FrmSobre->isVisible());
         }
         QTest::mouseClick(FrmSobre->Label5, Qt::LeftButton);
         abre();
-        QVERIFY(estado.chave_manutencao);
+        QCOMPARE(pedidos, 3);
     }
 
     void animacao_que_nao_abre_data()

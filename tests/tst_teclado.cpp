@@ -642,12 +642,8 @@ void tst_teclado::painel_do_resultado_data()
 void tst_teclado::painel_do_resultado()
 {
     QFETCH(bool, arcade);
-    e().modo_arcade = arcade;
-    e().pontos1 = 14;
-    e().pontos2 = 13;
     zera_recordes(recordes);
-    frmTop10->insere_recorde(30, 130);
-    exibindo_vitoria = true;
+    frmTop10->insere_recorde({arcade, 30, 130, 14, 13});
     bool aberta_depois = false, tabelas = false, foco_nas_tabelas = false;
     QWidget *primeiro = nullptr, *depois_do_tab = nullptr;
     QTimer::singleShot(0, frmTop10, [&] {

@@ -90,7 +90,6 @@ class tst_top10 : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString dir_original;
-    EstadoJogo estado;
     std::unique_ptr<TfrmTop10> janela;
     QStringList mensagens;
 
@@ -102,8 +101,7 @@ class tst_top10 : public QObject {
     {
         escreve_recordes(tabelas_escalonadas());
         const Bytes antes = le_arquivo("top10.dat");
-        janela->insere_recorde(30, 500);
-        exibindo_vitoria = true;
+        janela->insere_recorde({.pares = 30, .tempo = 500});
         janela->show();
         janela->edname->setText(QStringLiteral("Rita"));
         return antes;
@@ -155,16 +153,13 @@ void tst_top10::cleanupTestCase()
 void tst_top10::init()
 {
     QFile::remove("top10.dat");
-    estado = EstadoJogo{};
-    estado.modo_arcade = true;
     recordes = TRecordes{};
-    exibindo_vitoria = false;
     mensagens.clear();
     responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
         mensagens << p.texto;
         return std::nullopt;
     });
-    janela = std::make_unique<TfrmTop10>(estado);
+    janela = std::make_unique<TfrmTop10>();
     frmTop10 = janela.get();
 }
 
@@ -173,7 +168,6 @@ void tst_top10::cleanup()
     frmTop10 = nullptr;
     janela.reset();
     responde_caixas({});
-    exibindo_vitoria = false;
 }
 
 void tst_top10::janela_ao_criar()
@@ -398,11 +392,8 @@ void tst_top10::painel_resultado()
     const TRecordes fixture = tabelas_escalonadas();
     escreve_recordes(fixture);
     const Bytes arquivo = le_arquivo("top10.dat");
-    estado.modo_arcade = arcade;
-    estado.pontos1 = pontos1;
-    estado.pontos2 = pontos2;
     janela->define_placar(QStringLiteral("Time: 5:00   Pairs: 30"));
-    janela->insere_recorde(pares, tempo);
+    janela->insere_recorde({arcade, pares, tempo, pontos1, pontos2});
 
     QVERIFY(!janela->plmessage->isHidden());
     QCOMPARE(janela->plaviso->texto(), aviso);
@@ -431,7 +422,6 @@ void tst_top10::painel_resultado()
 
     // Shown, the client is what the layout's title bar leaves, whatever frame the window has;
     // the panel hides the whole client area.
-    exibindo_vitoria = true;
     janela->show();
     QCOMPARE(janela->pos(), QPoint(20, 114));
     QCOMPARE(janela->size(), QSize(353, altura - 24));
@@ -442,16 +432,12 @@ void tst_top10::painel_resultado()
 void tst_top10::um_jogador_depois_de_dois_jogadores()
 {
     escreve_recordes(tabelas_escalonadas());
-    estado.modo_arcade = false;
-    estado.pontos1 = 20;
-    estado.pontos2 = 7;
-    janela->insere_recorde(0, 0);
+    janela->insere_recorde({.um_jogador = false, .pontos1 = 20, .pontos2 = 7});
     QCOMPARE(janela->plaviso->texto(), QStringLiteral("Player1 won !"));
     QCOMPARE(janela->tamanho_externo(), QSize(353, 200));
 
-    estado.modo_arcade = true;
     janela->define_placar(QStringLiteral("Time: 0:30   Pairs: 27"));
-    janela->insere_recorde(27, 30);
+    janela->insere_recorde({.pares = 27, .tempo = 30});
     QCOMPARE(janela->plaviso->texto(), QStringLiteral("You won !"));
     QCOMPARE(janela->plplacar->texto(), QStringLiteral("Time: 0:30   Pairs: 27"));
     QVERIFY(!janela->plyoutop10->isHidden());
@@ -463,11 +449,11 @@ void tst_top10::um_jogador_depois_de_dois_jogadores()
 void tst_top10::leitura_que_falha_nao_toca_no_painel()
 {
     escreve_recordes(tabelas_escalonadas());
-    janela->insere_recorde(30, 500);
+    janela->insere_recorde({.pares = 30, .tempo = 500});
     janela->plmessage->hide();
     escreve_arquivo("top10.dat", Bytes(100, 0));
     try {
-        janela->insere_recorde(1, 1);
+        janela->insere_recorde({.pares = 1, .tempo = 1});
         QFAIL("no error from a short file");
     } catch (const ErroES &e) {
         QCOMPARE(e.numero, 100);
@@ -514,8 +500,7 @@ void tst_top10::fechar_guarda_o_nome()
     const TRecordes fixture = tabelas_escalonadas();
     escreve_recordes(fixture);
     const Bytes antes = le_arquivo("top10.dat");
-    janela->insere_recorde(pares, tempo);
-    exibindo_vitoria = true;
+    janela->insere_recorde({.pares = pares, .tempo = tempo});
     janela->show();
     janela->edname->setText(digitado);
     QTest::mouseClick(janela->btnclose, Qt::LeftButton);
@@ -577,7 +562,7 @@ void tst_top10::fechar_sem_linha_grava_as_tabelas_lidas()
         }
     }
     escreve_arquivo("top10.dat", arquivo);
-    janela->insere_recorde(50, 50);
+    janela->insere_recorde({.pares = 50, .tempo = 50});
     QVERIFY(janela->plname->isHidden());
     QCOMPARE(janela->tamanho_externo(), QSize(353, 200));
     janela->edname->setText(QStringLiteral("nobody"));
@@ -590,11 +575,7 @@ void tst_top10::fechar_sem_linha_grava_as_tabelas_lidas()
 
 void tst_top10::fechar_em_dois_jogadores_nao_grava()
 {
-    estado.modo_arcade = false;
-    estado.pontos1 = 3;
-    estado.pontos2 = 24;
-    janela->insere_recorde(99, 99);   // no file yet: default rows, nothing ranked
-    exibindo_vitoria = true;
+    janela->insere_recorde({false, 99, 99, 3, 24});   // no file yet: default rows, nothing ranked
     bool guarda = false;
     QTimer::singleShot(0, janela.get(), [this] { QTest::mouseClick(janela->btnclose, Qt::LeftButton); });
     QTimer::singleShot(5000, janela.get(), [&] {
@@ -644,8 +625,7 @@ void tst_top10::nova_exibicao_com_vitoria_nao_recarrega()
     janela->hide();
 
     // The end of a game ranks into memory and sets the flag before showing.
-    janela->insere_recorde(30, 500);
-    exibindo_vitoria = true;
+    janela->insere_recorde({.pares = 30, .tempo = 500});
     TRecordes outro;
     preenche_padrao(outro);
     escreve_recordes(outro);   // e.g. the maintenance reset
@@ -720,7 +700,7 @@ void tst_top10::outro_jogo_gravou_antes_do_fechar()
     QFETCH(QString, outro);
     const TRecordes fixture = tabelas_escalonadas();
     escreve_recordes(fixture);
-    janela->insere_recorde(30, 500);
+    janela->insere_recorde({.pares = 30, .tempo = 500});
     QCOMPARE(janela->posicoes().pos_rapido, 5);
     QCOMPARE(janela->posicoes().pos_pares, 3);
 
@@ -742,7 +722,6 @@ void tst_top10::outro_jogo_gravou_antes_do_fechar()
     else if (outro != "full")
         guarda_nome(esperado, classifica(esperado, 30, 500), ::pega_nome("Ana"));
 
-    exibindo_vitoria = true;
     janela->show();
     janela->edname->setText(QStringLiteral("Ana"));
     QTest::mouseClick(janela->btnclose, Qt::LeftButton);

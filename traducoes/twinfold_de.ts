@@ -1004,6 +1004,57 @@
     </message>
 </context>
 <context>
+    <name>MenuJogo</name>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Spielmenü</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Ein Spieler</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Thema…</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Tasten und Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>Mesa</name>
     <message>
         <source>Board</source>
@@ -1024,6 +1075,17 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Reihe %1, Spalte %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Pausa</name>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>Pause — weiter mit der Pause-Taste</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Weiter geht’s</translation>
     </message>
 </context>
 <context>
@@ -1352,48 +1414,12 @@
         <translation>Alle Paare gefunden. Spieler %1 hat gewonnen, %2 zu %3.</translation>
     </message>
     <message>
-        <source>Twinfold</source>
-        <translation>Twinfold</translation>
-    </message>
-    <message>
-        <source>Game menu</source>
-        <translation>Spielmenü</translation>
-    </message>
-    <message>
-        <source>Theme…</source>
-        <translation>Thema…</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Ton</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Keys and help</source>
-        <translation>Tasten und Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Ton an</translation>
     </message>
     <message>
         <source>Sound off</source>
         <translation>Ton aus</translation>
-    </message>
-    <message>
-        <source>Paused — press Pause to go on</source>
-        <translation>Pause — weiter mit der Pause-Taste</translation>
-    </message>
-    <message>
-        <source>Going on</source>
-        <translation>Weiter geht’s</translation>
     </message>
     <message>
         <source>Record</source>

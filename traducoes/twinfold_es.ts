@@ -1004,6 +1004,57 @@
     </message>
 </context>
 <context>
+    <name>MenuJogo</name>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Menú del juego</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un jugador</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Tema…</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas y ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>Mesa</name>
     <message>
         <source>Board</source>
@@ -1024,6 +1075,17 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Fila %1, columna %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Pausa</name>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>En pausa — pulsa Pausa para seguir</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Seguimos</translation>
     </message>
 </context>
 <context>
@@ -1352,48 +1414,12 @@
         <translation>Todas las parejas encontradas. Ganó el jugador %1, %2 a %3.</translation>
     </message>
     <message>
-        <source>Twinfold</source>
-        <translation>Twinfold</translation>
-    </message>
-    <message>
-        <source>Game menu</source>
-        <translation>Menú del juego</translation>
-    </message>
-    <message>
-        <source>Theme…</source>
-        <translation>Tema…</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Sonido</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Keys and help</source>
-        <translation>Teclas y ayuda</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Sonido activado</translation>
     </message>
     <message>
         <source>Sound off</source>
         <translation>Sonido desactivado</translation>
-    </message>
-    <message>
-        <source>Paused — press Pause to go on</source>
-        <translation>En pausa — pulsa Pausa para seguir</translation>
-    </message>
-    <message>
-        <source>Going on</source>
-        <translation>Seguimos</translation>
     </message>
     <message>
         <source>Record</source>

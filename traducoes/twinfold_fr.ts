@@ -1004,6 +1004,57 @@
     </message>
 </context>
 <context>
+    <name>MenuJogo</name>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Menu du jeu</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Un joueur</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Thème…</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Touches et aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>Mesa</name>
     <message>
         <source>Board</source>
@@ -1024,6 +1075,17 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Pausa</name>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>En pause — appuyez sur Pause pour reprendre</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>On reprend</translation>
     </message>
 </context>
 <context>
@@ -1352,48 +1414,12 @@
         <translation>Toutes les paires sont trouvées. Le joueur %1 gagne, %2 à %3.</translation>
     </message>
     <message>
-        <source>Twinfold</source>
-        <translation>Twinfold</translation>
-    </message>
-    <message>
-        <source>Game menu</source>
-        <translation>Menu du jeu</translation>
-    </message>
-    <message>
-        <source>Theme…</source>
-        <translation>Thème…</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Son</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Keys and help</source>
-        <translation>Touches et aide</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Son activé</translation>
     </message>
     <message>
         <source>Sound off</source>
         <translation>Son coupé</translation>
-    </message>
-    <message>
-        <source>Paused — press Pause to go on</source>
-        <translation>En pause — appuyez sur Pause pour reprendre</translation>
-    </message>
-    <message>
-        <source>Going on</source>
-        <translation>On reprend</translation>
     </message>
     <message>
         <source>Record</source>

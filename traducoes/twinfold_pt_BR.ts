@@ -1004,6 +1004,57 @@
     </message>
 </context>
 <context>
+    <name>MenuJogo</name>
+    <message>
+        <source>Twinfold</source>
+        <translation>Twinfold</translation>
+    </message>
+    <message>
+        <source>Game menu</source>
+        <translation>Menu do jogo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>One player</source>
+        <translation>Um jogador</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Theme…</source>
+        <translation>Tema…</translation>
+    </message>
+    <message>
+        <source>Top 10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas e ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+</context>
+<context>
     <name>Mesa</name>
     <message>
         <source>Board</source>
@@ -1024,6 +1075,17 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Linha %1, coluna %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>Pausa</name>
+    <message>
+        <source>Paused — press Pause to go on</source>
+        <translation>Pausado — tecle Pause para seguir</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Continuando</translation>
     </message>
 </context>
 <context>
@@ -1352,48 +1414,12 @@
         <translation>Todos os pares encontrados. O jogador %1 venceu, %2 a %3.</translation>
     </message>
     <message>
-        <source>Twinfold</source>
-        <translation>Twinfold</translation>
-    </message>
-    <message>
-        <source>Game menu</source>
-        <translation>Menu do jogo</translation>
-    </message>
-    <message>
-        <source>Theme…</source>
-        <translation>Tema…</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Som</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Keys and help</source>
-        <translation>Teclas e ajuda</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Sobre</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Som ligado</translation>
     </message>
     <message>
         <source>Sound off</source>
         <translation>Som desligado</translation>
-    </message>
-    <message>
-        <source>Paused — press Pause to go on</source>
-        <translation>Pausado — tecle Pause para seguir</translation>
-    </message>
-    <message>
-        <source>Going on</source>
-        <translation>Continuando</translation>
     </message>
     <message>
         <source>Record</source>

@@ -199,7 +199,7 @@ void Mesa::mostra_anim(int celula)
     // steps, so its card is never left hidden.
     if (m_animtimer->ligado())
         animtimerTimer();
-    m_jogo.estado.ficha_anim = celula;
+    ficha_anim = celula;
     coloca(m_anim, celula);
     m_animtimer->define_ligado(true);
     m_matriz.at(celula)->hide();
@@ -207,24 +207,22 @@ void Mesa::mostra_anim(int celula)
 
 void Mesa::animtimerTimer()
 {
-    const EstadoJogo &e = m_jogo.estado;
     m_animtimer->define_ligado(false);
     m_anim->hide();
-    Figura *f = m_matriz.at(e.ficha_anim);
+    Figura *f = m_matriz.at(ficha_anim);
     // A card the rules took off the board meanwhile stays off, also when this
     // flip is ended early by the next click (which has already set revela again).
-    if (e.revela && !m_removida[std::size_t(e.ficha_anim)])
+    if (m_jogo.estado.revela && !m_removida[std::size_t(ficha_anim)])
         f->show();
-    f->define_figura(face(e.ficha_anim));
+    f->define_figura(face(ficha_anim));
 }
 
 void Mesa::desvira(int a, int b)
 {
     if (m_desviratimer->ligado())
         desviratimerTimer();
-    EstadoJogo &e = m_jogo.estado;
-    e.desvira1 = a;
-    e.desvira2 = b;
+    desvira1 = a;
+    desvira2 = b;
     coloca(m_anim1, a);
     m_matriz.at(a)->hide();
     m_matriz.at(b)->hide();
@@ -234,13 +232,12 @@ void Mesa::desvira(int a, int b)
 
 void Mesa::desviratimerTimer()
 {
-    const EstadoJogo &e = m_jogo.estado;
     // The card under the flip keeps the face it is being turned to; so does a card of the
     // pair clicked again whose flip a quick next click has already ended (ficha_anim has
     // moved on, but the rules count it face-up). A card of the pair clicked again and
     // matched before this ended has left the board: it stays off.
-    for (int c : {e.desvira1, e.desvira2}) {
-        if (c != e.ficha_anim && !m_jogo.para_cima(c))
+    for (int c : {desvira1, desvira2}) {
+        if (c != ficha_anim && !m_jogo.para_cima(c))
             mostra_verso(c);
         if (!m_removida[std::size_t(c)])
             m_matriz.at(c)->show();

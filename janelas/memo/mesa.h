@@ -36,6 +36,10 @@ public:
     Animacao *anim2() const { return m_anim2; }
     Temporizador *animtimer() const { return m_animtimer; }
     Temporizador *desviratimer() const { return m_desviratimer; }
+    // The cell of the last flip started, and those of the last turn-back.
+    int celula_anim() const { return ficha_anim; }
+    int celula_desvira1() const { return desvira1; }
+    int celula_desvira2() const { return desvira2; }
 
     // The flip animation file of the three overlays; throws ErroAvi.
     void define_arquivo_animacao(const QString &caminho);
@@ -90,4 +94,9 @@ private:
     // Whether the cards take clicks, as the rules last asked; applied when the loop comes back.
     bool m_habilitadas = true;
     bool m_habilitacao_pendente = false;
+    // The cell of the last flip started (kept after it ends, until the next one), and the two
+    // cells of the last turn-back started.
+    int ficha_anim = 0;
+    int desvira1 = 0;
+    int desvira2 = 0;
 };

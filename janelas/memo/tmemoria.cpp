@@ -13,6 +13,11 @@
 #include "plataforma/controles/rotulo.h"
 #include "plataforma/sistema/temporizador.h"
 #include "regras/temas/catalogo.h"
+#include "janelas/memo/menu_jogo.h"
+#include "janelas/memo/pausa.h"
+#include "janelas/memo/tajuda.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/sistema/ajustes.h"
 #include "janelas/sobre/tfrmsobre.h"
 #include "janelas/temas/ttemas.h"
 #include "janelas/top10/tfrmtop10.h"
@@ -114,6 +119,8 @@ Tmemoria::Tmemoria(QWidget *pai)
     m_relogio->define_intervalo(1000);
     m_relogio->define_acao([this] { relogioTimer(); });
     monta_teclado();
+    m_pausa = new Pausa(this, m_cliente, m_relogio, m_aviso, [this] { return m_jogo.estado.modo_arcade; });
+    m_menu = new MenuJogo(*this);
 
     // Later siblings paint over earlier ones and take the click where they overlap.
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -324,7 +331,7 @@ void Tmemoria::liga_relogio(bool ligado)
     if (pausada()) {
         if (ligado)
             return;
-        termina_pausa();  // the game ended under the pause: the clock stays stopped
+        m_pausa->termina();  // the game ended under the pause: the clock stays stopped
     }
     m_relogio->define_ligado(ligado);
 }
@@ -352,12 +359,64 @@ void Tmemoria::texto_resultado(const std::string &texto)
 
 void Tmemoria::insere_recorde(std::int32_t pares, std::int32_t tempo)
 {
-    janela_top10().insere_recorde(pares, tempo);
+    const EstadoJogo &e = m_jogo.estado;
+    janela_top10().insere_recorde({e.modo_arcade, pares, tempo, e.pontos1, e.pontos2});
 }
 
 void Tmemoria::exibe_vitoria()
 {
-    TfrmTop10 &top10 = janela_top10();
-    exibindo_vitoria = true;
-    top10.exec();
+    janela_top10().exec();
+}
+
+// --- The sound switch and the page of keys -------------------------------------------
+
+void Tmemoria::troca_som()
+{
+    const bool ligado = !som_ligado();
+    define_som_ligado(ligado);
+    // Kept for the next run; a file that cannot be written leaves the switch as it is now.
+    ajustes::grava_som_ligado(ajustes::arquivo(), ligado);
+    m_aviso->anuncia(ligado ? tr("Sound on") : tr("Sound off"));
+}
+
+void Tmemoria::mostra_ajuda()
+{
+    if (!m_ajuda)
+        m_ajuda = new TAjuda(this);
+    m_ajuda->exec();
+}
+
+void Tmemoria::abre_menu(QPoint global)
+{
+    m_menu->abre(global);
+}
+
+QMenu *Tmemoria::menu() const
+{
+    return m_menu->menu();
+}
+
+bool Tmemoria::pode_pausar() const
+{
+    return m_pausa->pode_pausar();
+}
+
+void Tmemoria::pausa()
+{
+    m_pausa->pausa();
+}
+
+void Tmemoria::retoma()
+{
+    m_pausa->retoma();
+}
+
+bool Tmemoria::pausada() const
+{
+    return m_pausa->pausada();
+}
+
+Painel *Tmemoria::cobertura() const
+{
+    return m_pausa->cobertura();
 }

@@ -16,8 +16,9 @@ class AnelFoco;
 class AvisoFalado;
 class Figura;
 class Mesa;
+class MenuJogo;
 class Painel;
-class QAction;
+class Pausa;
 class QMenu;
 class Rotulo;
 class TAjuda;
@@ -107,12 +108,12 @@ public:
     void retoma();
     bool pausada() const;
     // Covers the board while the game is paused; made at the first pause.
-    Painel *cobertura() const { return m_cobertura; }
+    Painel *cobertura() const;
     // The menu of every action (a right click anywhere, the Menu key, Shift+F10), opened at a
     // point of the screen; made when first opened.
     void abre_menu(QPoint global);
     void abre_menu_no_foco();
-    QMenu *menu() const { return m_menu; }
+    QMenu *menu() const;
     // The page of the rules and the keys.
     void mostra_ajuda();
     TAjuda *janela_ajuda() const { return m_ajuda; }
@@ -133,16 +134,12 @@ protected:
 
     void keyPressEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
-    bool eventFilter(QObject *o, QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     struct FiguraJanela;
-    // The pause: running (none), paused, or going on while the key or button that ended the
-    // pause is still down (its release, and a context menu it would open, are taken).
-    enum class Pausa { nenhuma, pausada, soltando_tecla, soltando_botao };
     struct PassoPartida;
     static const QList<FiguraJanela> &figuras_janela();
 
@@ -154,19 +151,8 @@ private:
     bool tecla_de_jogo(QKeyEvent *e);
     // A maintenance input box's answer as a number; throws ErroConversao.
     static std::int32_t pergunta_inteiro(const char *prompt);
-    void monta_menu();
-    void prepara_menu();
-    QAction *acao_menu(const char *nome) const;
-    // The menu's mode items: a switch only to the other mode.
-    void escolhe_modo(bool um_jogador);
     // Where the keyboard's menu opens: at the control with the focus (on the board, its card).
     QPoint ponto_do_foco() const;
-    // What the pause lets through while it lasts and while the key or click that ended it is
-    // let go: true when `e` is taken.
-    bool filtra_pausa(QObject *o, QEvent *e);
-    void termina_pausa();
-    // Keeps taking the key or button's release (and its menu) until it comes up.
-    void solta(Pausa p);
     // Says the scores, the time or whose turn it is (the S key).
     void diz_placar();
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
@@ -215,14 +201,9 @@ private:
     std::string m_som_adiado;  // cue waiting for the first frame
     bool m_temas_feita = false, m_sobre_feita = false, m_top10_feita = false;
 
-    QMenu *m_menu = nullptr;
+    MenuJogo *m_menu = nullptr;
     TAjuda *m_ajuda = nullptr;
-
-    Pausa m_pausa = Pausa::nenhuma;
-    int m_tecla_retomada = 0;
-    int m_resto_ms = 0;        // of the clock's running second, when it was paused
-    Painel *m_cobertura = nullptr;
-    QPointer<QWidget> m_foco_antes;
+    Pausa *m_pausa = nullptr;
 };
 
 extern Tmemoria *memoria;

@@ -4,6 +4,7 @@
 #include "janelas/memo/tmemoria.h"
 
 #include "janelas/memo/mesa.h"
+#include "regras/tempo.h"
 #include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/controles/anel_foco.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -13,7 +14,10 @@
 #include "plataforma/sistema/protege.h"
 #include "plataforma/controles/rotulo.h"
 #include "regras/temas/catalogo.h"
+#include "plataforma/controles/acionavel.h"
+#include "janelas/memo/menu_jogo.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -92,14 +96,14 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
 void Tmemoria::diz_placar()
 {
     const EstadoJogo &e = m_jogo.estado;
-    // The scoreboards as they read, in one line.
+    // What the scoreboards show, in one line, as the game counts it.
     if (e.modo_arcade) {
-        m_aviso->anuncia(tr("Pairs flipped: %1. Time: %2.").arg(m_placar1ouARC->texto(), m_placar2outempo->texto()));
+        m_aviso->anuncia(tr("Pairs flipped: %1. Time: %2.")
+                             .arg(e.pares_virados)
+                             .arg(QString::fromStdString(texto_relogio(e.horas, e.minutos, e.segundos))));
         return;
     }
-    m_aviso->anuncia(tr("Player 1: %1. Player 2: %2. Player %3 to play.")
-                         .arg(m_placar1ouARC->texto(), m_placar2outempo->texto())
-                         .arg(m_vez2->isHidden() ? 1 : 2));
+    m_aviso->anuncia(tr("Player 1: %1. Player 2: %2. Player %3 to play.").arg(e.pontos1).arg(e.pontos2).arg(e.vez));
 }
 
 void Tmemoria::anuncia(Lance lance)
@@ -155,8 +159,7 @@ void Tmemoria::anuncia(Lance lance)
         if (e.modo_arcade) {
             linha = tr("All pairs found. %1.").arg(QString::fromStdString(m_jogo.texto_vitoria()));
         } else {
-            // The result panel's rule: player 2 unless player 1 has more.
-            const bool um = e.pontos1 > e.pontos2;
+            const bool um = vencedor(e.pontos1, e.pontos2) == 1;
             linha = tr("All pairs found. Player %1 won, %2 to %3.")
                         .arg(um ? 1 : 2)
                         .arg(um ? e.pontos1 : e.pontos2)
@@ -166,3 +169,29 @@ void Tmemoria::anuncia(Lance lance)
     }
     m_aviso->anuncia(linha);
 }
+
+// --- The menu from the keyboard and the mouse ----------------------------------------
+
+void Tmemoria::abre_menu_no_foco()
+{
+    m_menu->abre(mapToGlobal(ponto_do_foco()));
+}
+
+void Tmemoria::contextMenuEvent(QContextMenuEvent *e)
+{
+    e->accept();
+    // From the keyboard the menu opens at the focus, not where the pointer happens to rest.
+    if (e->reason() == QContextMenuEvent::Mouse)
+        m_menu->abre(e->globalPos());
+    else
+        abre_menu_no_foco();
+}
+
+QPoint Tmemoria::ponto_do_foco() const
+{
+    const QWidget *f = focusWidget();
+    if (const auto *c = qobject_cast<const Acionavel *>(f); c && c->isVisible())
+        return c->mapTo(this, c->area_anel().center());
+    return m_cliente->geometry().center();
+}
+

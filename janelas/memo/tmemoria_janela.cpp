@@ -111,36 +111,45 @@ void Tmemoria::prepara_temas()
 
 namespace {
 
-template<class Janela, class Cria>
-Janela &janela(Janela *&global, bool &feita, const char *nome, Cria cria)
+// `liga` wires the window to this one the first time it is asked for, whoever made it.
+template<class Janela, class Cria, class Liga>
+Janela &janela(Janela *&global, bool &feita, const char *nome, Cria cria, Liga liga)
 {
+    const bool primeira = !feita;
     if (!global && !feita)
         global = cria();
     feita = true;
     if (!global)
         throw std::logic_error(std::string("The window ") + nome + " was not created");
+    if (primeira)
+        liga(*global);
     return *global;
 }
+
+void nada(const QObject &) {}
 
 } // namespace
 
 Ttemas &Tmemoria::janela_temas()
 {
-    return janela(temas, m_temas_feita, "temas", [this] { return new Ttemas(this); });
+    return janela(temas, m_temas_feita, "temas", [this] { return new Ttemas(this); }, nada);
 }
 
 TFrmSobre &Tmemoria::janela_sobre()
 {
-    return janela(FrmSobre, m_sobre_feita, "FrmSobre", [this] { return new TFrmSobre(m_jogo.estado, this); });
+    // The maintenance switch is the game's: the About window only asks for it.
+    return janela(FrmSobre, m_sobre_feita, "FrmSobre", [this] { return new TFrmSobre(this); }, [this](TFrmSobre &s) {
+        connect(&s, &TFrmSobre::chave_pedida, this, [this] { m_jogo.estado.chave_manutencao = true; });
+    });
 }
 
 TfrmTop10 &Tmemoria::janela_top10()
 {
     return janela(frmTop10, m_top10_feita, "frmTop10", [this] {
-        auto *t = new TfrmTop10(m_jogo.estado, this);
+        auto *t = new TfrmTop10(this);
         t->define_origem(m_cliente);
         return t;
-    });
+    }, nada);
 }
 
 // --- Size and place ---------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "regras/midia/midia.h"
 #include "plataforma/som/toca_som.h"
-#include "regras/jogo.h"
 #include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/imagens/animacao.h"
 #include "plataforma/controles/anel_foco.h"
@@ -39,8 +38,8 @@ QString caminho_animacao(const char *arquivo)
 
 } // namespace
 
-TFrmSobre::TFrmSobre(EstadoJogo &estado, QWidget *pai)
-    : QDialog(pai), m_estado(estado)
+TFrmSobre::TFrmSobre(QWidget *pai)
+    : QDialog(pai)
 {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
@@ -126,7 +125,7 @@ void TFrmSobre::Label5Click()
 void TFrmSobre::Label1Click()
 {
     toca_som("vira.wav");
-    m_estado.chave_manutencao = true;
+    emit chave_pedida();
 }
 
 void TFrmSobre::showEvent(QShowEvent *e)

@@ -1,10 +1,9 @@
 #pragma once
 // The About window: the title picture, two short animations with a cue each,
-// the "Close" label and the "-" label that sets the maintenance switch.
+// the "Close" label and the "-" label that asks for the maintenance switch.
 #include <QDialog>
 #include <QString>
 
-struct EstadoJogo;
 class Animacao;
 class Figura;
 class QShowEvent;
@@ -15,7 +14,7 @@ class TFrmSobre : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TFrmSobre(EstadoJogo &estado, QWidget *pai = nullptr);
+    explicit TFrmSobre(QWidget *pai = nullptr);
 
     Figura *imgmemoria;
     Rotulo *Label5;  // "Close"
@@ -35,11 +34,12 @@ public:
     // means the executable's directory. For tests.
     static void define_diretorio_midia(const QString &diretorio);
 
+signals:
+    // A click on "-": the switch belongs to the game, whose window sets it.
+    void chave_pedida();
+
 protected:
     void showEvent(QShowEvent *e) override;
-
-private:
-    EstadoJogo &m_estado;
 };
 
 extern TFrmSobre *FrmSobre;

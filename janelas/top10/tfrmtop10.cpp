@@ -18,7 +18,6 @@
 #include <algorithm>
 
 TRecordes recordes;
-bool exibindo_vitoria = false;
 TfrmTop10 *frmTop10 = nullptr;
 
 namespace {
@@ -57,10 +56,9 @@ QString texto(const std::string &utf8)
 
 } // namespace
 
-TfrmTop10::TfrmTop10(const EstadoJogo &e, QWidget *pai)
+TfrmTop10::TfrmTop10(QWidget *pai)
     : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint)
-    , m_estado(e)
 {
     setWindowTitle(tr("Top 10"));
     cria_tabelas();
@@ -194,7 +192,7 @@ void TfrmTop10::preenche_rotulos()
     acessivel::avisa(this, QAccessible::ObjectReorder);
 }
 
-void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
+void TfrmTop10::insere_recorde(const FimDeJogo &fim)
 {
     m_posicoes = Classificacao{};
     le_recordes(recordes);   // an error goes up to the end-of-game handler
@@ -209,14 +207,15 @@ void TfrmTop10::insere_recorde(std::int32_t pares, std::int32_t tempo)
     m_ranqueou = false;
     plmessage->show();
     define_tamanho_externo({largura_resultado, 300});
-    if (!m_estado.modo_arcade) {
-        aplica_painel(painel_dois_jogadores(m_estado.pontos1, m_estado.pontos2));
+    m_exibindo_vitoria = true;
+    if (!fim.um_jogador) {
+        aplica_painel(painel_dois_jogadores(fim.pontos1, fim.pontos2));
         return;
     }
     m_ranqueou = true;
-    m_pares = pares;
-    m_tempo = tempo;
-    m_posicoes = classifica(recordes, pares, tempo);
+    m_pares = fim.pares;
+    m_tempo = fim.tempo;
+    m_posicoes = classifica(recordes, fim.pares, fim.tempo);
     aplica_painel(painel_um_jogador(m_posicoes));
 }
 
@@ -249,7 +248,7 @@ void TfrmTop10::pega_nome()
 
 void TfrmTop10::FormActivate()
 {
-    if (!exibindo_vitoria)
+    if (!m_exibindo_vitoria)
         mostra_recordes();
 }
 
@@ -261,9 +260,9 @@ void TfrmTop10::Image1Click()
 void TfrmTop10::btncloseClick()
 {
     pega_nome();
-    // A panel that ranked nothing (a two-player game's, shown again after a switch to one
-    // player) has nothing to save: its tables were loaded for no result.
-    if (!m_estado.modo_arcade || !m_ranqueou) {
+    // A panel that ranked nothing (a two-player game's) has nothing to save: its tables were
+    // loaded for no result.
+    if (!m_ranqueou) {
         close();
         return;
     }

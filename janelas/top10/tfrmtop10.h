@@ -1,7 +1,6 @@
 #pragma once
 // The Top 10 window: both score tables over the background picture, and the result panel
 // that the end of a game fills (winner, score, name entry).
-#include "regras/jogo.h"
 #include "regras/top10/classificacao.h"
 #include "regras/top10/recordes.h"
 
@@ -22,22 +21,21 @@ class TabelaTop10;
 
 // The one in-memory copy of both tables.
 extern TRecordes recordes;
-// Set by the end of a game just before it shows the window; nothing clears it. While it is
-// set, showing the window reloads nothing.
-extern bool exibindo_vitoria;
 
 class TfrmTop10 : public QDialog
 {
     Q_OBJECT
 public:
-    // Reads modo_arcade, pontos1 and pontos2 of the running game.
-    explicit TfrmTop10(const EstadoJogo &estado, QWidget *pai = nullptr);
+    explicit TfrmTop10(QWidget *pai = nullptr);
 
     // The result line of plplacar; the end of a game sets it before insere_recorde.
     void define_placar(const QString &texto);
-    // Loads the file, ranks a one-player game and prepares the result panel. A score-file
-    // error propagates: the caller's handler reports it.
-    void insere_recorde(std::int32_t pares, std::int32_t tempo);
+    // The end of a game: loads the file, ranks a one-player game, prepares the result panel
+    // and sets exibindo_vitoria. A score-file error propagates: the caller's handler reports it.
+    void insere_recorde(const FimDeJogo &fim);
+    // Set by the end of a game before the window shows it; nothing clears it. While it is
+    // set, showing the window reloads nothing.
+    bool exibindo_vitoria() const { return m_exibindo_vitoria; }
     // Maintenance reset of both tables, saved at once (or as soon as another game's save
     // ends); the labels are not refreshed.
     void zera_recordes();
@@ -97,7 +95,7 @@ private:
     bool fecha_agora();
     bool zera_agora();
 
-    const EstadoJogo &m_estado;
+    bool m_exibindo_vitoria = false;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
     std::array<TabelaTop10 *, 2> m_listas{};
     Classificacao m_posicoes;

@@ -1,5 +1,6 @@
 #include "regras/top10/classificacao.h"
 
+#include "regras/jogo.h"
 #include "regras/traducao.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ PainelResultado painel_um_jogador(const Classificacao &c)
 PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2)
 {
     PainelResultado p;
-    if (pontos1 > pontos2) {
+    if (vencedor(pontos1, pontos2) == 1) {
         p.aviso = traduz("Resultado", "Player1 won !");
         p.placar = preenche(traduz("Resultado", "Player1: %1  x  Player2: %2"),
                             {std::to_string(pontos1), std::to_string(pontos2)});

@@ -19,6 +19,16 @@ struct Classificacao {
 // The new row keeps the name slot of the row above it until a name is stored.
 Classificacao classifica(TRecordes &r, std::int32_t pares, std::int32_t tempo);
 
+// A finished game as the Top 10 window is told it: one player's result is ranked, two
+// players' points fill the result panel.
+struct FimDeJogo {
+    bool um_jogador = true;
+    std::int32_t pares = 0;
+    std::int32_t tempo = 0;
+    std::int32_t pontos1 = 0;
+    std::int32_t pontos2 = 0;
+};
+
 // The result panel's texts and layout.
 struct PainelResultado {
     std::string aviso;          // plaviso

@@ -1,7 +1,6 @@
-// The pause of a one-player game: the clock stops where it stood, to the millisecond, and the
-// board is covered so that nobody studies the cards meanwhile. Only the player pauses the
-// game; any key or click in the window goes on, and is taken for that alone.
-#include "janelas/memo/tmemoria.h"
+// The board is covered so that nobody studies the cards meanwhile. Only the player pauses the
+// game.
+#include "janelas/memo/pausa.h"
 
 #include "janelas/memo/mesa.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -35,17 +34,28 @@ bool so_modificador(int tecla)
 }
 } // namespace
 
-bool Tmemoria::pode_pausar() const
+Pausa::Pausa(QWidget *janela, QWidget *cliente, Temporizador *relogio, AvisoFalado *aviso,
+             std::function<bool()> um_jogador)
+    : QObject(janela),
+      m_janela(janela),
+      m_cliente(cliente),
+      m_relogio(relogio),
+      m_aviso(aviso),
+      m_um_jogador(std::move(um_jogador))
 {
-    return m_pausa == Pausa::nenhuma && m_jogo.estado.modo_arcade && m_relogio->ligado();
 }
 
-bool Tmemoria::pausada() const
+bool Pausa::pode_pausar() const
 {
-    return m_pausa == Pausa::pausada;
+    return m_estado == Estado::nenhuma && m_um_jogador() && m_relogio->ligado();
 }
 
-void Tmemoria::pausa()
+bool Pausa::pausada() const
+{
+    return m_estado == Estado::pausada;
+}
+
+void Pausa::pausa()
 {
     if (!pode_pausar())
         return;
@@ -66,83 +76,85 @@ void Tmemoria::pausa()
     m_cobertura->raise();
     m_cobertura->show();
     // The focus leaves the cards while they are covered; it comes back when the game goes on.
-    m_foco_antes = focusWidget();
+    m_foco_antes = m_janela->focusWidget();
     m_cobertura->setFocus(Qt::OtherFocusReason);
-    m_pausa = Pausa::pausada;
+    m_estado = Estado::pausada;
     qApp->installEventFilter(this);
     m_aviso->anuncia(m_cobertura->texto());
 }
 
-void Tmemoria::termina_pausa()
+void Pausa::termina()
 {
-    m_pausa = Pausa::nenhuma;
+    if (m_estado != Estado::pausada)
+        return;
+    m_estado = Estado::nenhuma;
     qApp->removeEventFilter(this);
     m_cobertura->hide();
     if (m_foco_antes && m_foco_antes->isVisible())
         m_foco_antes->setFocus(Qt::OtherFocusReason);
 }
 
-void Tmemoria::retoma()
+void Pausa::retoma()
 {
-    if (m_pausa != Pausa::pausada)
+    if (m_estado != Estado::pausada)
         return;
-    termina_pausa();
+    termina();
     // The rest of the second that was running when the game paused, then whole seconds.
     m_relogio->liga_apos(m_resto_ms);
     m_aviso->anuncia(tr("Going on"));
 }
 
-void Tmemoria::solta(Pausa p)
+void Pausa::solta(Estado p)
 {
     // Until the key or button that ended the pause comes up, its release and the menu it
     // would open are taken too.
-    m_pausa = p;
+    m_estado = p;
     qApp->installEventFilter(this);
 }
 
-bool Tmemoria::eventFilter(QObject *o, QEvent *e)
+bool Pausa::eventFilter(QObject *o, QEvent *e)
 {
-    if (m_pausa != Pausa::nenhuma && filtra_pausa(o, e))
+    if (m_estado != Estado::nenhuma && filtra(o, e))
         return true;
-    return QWidget::eventFilter(o, e);
+    return QObject::eventFilter(o, e);
 }
 
-bool Tmemoria::filtra_pausa(QObject *o, QEvent *e)
+bool Pausa::filtra(QObject *o, QEvent *e)
 {
     const auto *w = qobject_cast<const QWidget *>(o);
-    if (!w || w->window() != this)
+    if (!w || w->window() != m_janela)
         return false;
     const auto *tecla = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease
                             ? static_cast<const QKeyEvent *>(e) : nullptr;
     switch (e->type()) {
     case QEvent::KeyPress:
-        if (m_pausa != Pausa::pausada)
+        if (m_estado != Estado::pausada)
             break;
         // A key held down since it paused the game does not end the pause, nor does a
         // modifier alone: Ctrl+N goes on at its N, and is taken for that alone.
         if (!tecla->isAutoRepeat() && !so_modificador(tecla->key())) {
             m_tecla_retomada = tecla->key();
             retoma();
-            solta(Pausa::soltando_tecla);
+            solta(Estado::soltando_tecla);
         }
         return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (m_pausa != Pausa::pausada)
+        if (m_estado != Estado::pausada)
             break;
         retoma();
-        solta(Pausa::soltando_botao);
+        solta(Estado::soltando_botao);
         return true;
     case QEvent::KeyRelease:
-        if (m_pausa == Pausa::soltando_tecla && tecla->key() == m_tecla_retomada && !tecla->isAutoRepeat()) {
-            m_pausa = Pausa::nenhuma;
+        if (m_estado == Estado::soltando_tecla && tecla->key() == m_tecla_retomada && !tecla->isAutoRepeat()) {
+            m_estado = Estado::nenhuma;
             qApp->removeEventFilter(this);
             return true;
         }
-        return m_pausa == Pausa::pausada;
+        return m_estado == Estado::pausada;
     case QEvent::MouseButtonRelease:
-        if (m_pausa == Pausa::soltando_botao) {
-            m_pausa = Pausa::nenhuma;
+        if (m_estado == Estado::soltando_botao) {
+            m_estado = Estado::nenhuma;
             qApp->removeEventFilter(this);
         }
         return true;
@@ -153,7 +165,7 @@ bool Tmemoria::filtra_pausa(QObject *o, QEvent *e)
         return false;
     }
     // A new press while the last one is let go: the game is on, the filter done.
-    m_pausa = Pausa::nenhuma;
+    m_estado = Estado::nenhuma;
     qApp->removeEventFilter(this);
     return false;
 }
