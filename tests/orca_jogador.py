@@ -10,6 +10,8 @@ Checked on the way: the deal is said after every new game; entering the board na
 card; each first card's face is said as it turns; no "return" follows a name; the Top 10 rows
 are read by Tab and the arrow keys once the name is entered; and at the automatic scale on a
 1920 x 1080 screen (1.75) a point at a card's real centre names that card (Orca's mouse review).
+Then a whole two-player game against the computer ("easy", kept in the settings file, at a
+quicker pace): the turn passing to it is said, and every card it turns, with its place.
 
 Usage: orca_jogador.py TWINFOLD [--transcricao FILE]. Exit status 77 where the tools are missing.
 """
@@ -203,7 +205,13 @@ class Sessao:
         fala.espera_texto('Screen reader on', prazo=60)
 
     def abre_jogo(self):
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb')
+        # Settings of its own: the computer, easy, as player 2 when it switches to two players.
+        config = os.path.join(self.pasta, 'config')
+        os.makedirs(os.path.join(config, 'twinfold'))
+        with open(os.path.join(config, 'twinfold', 'twinfold.conf'), 'w') as f:
+            f.write('sound=on\nplayer2=easy\n')
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1', QT_QPA_PLATFORM='xcb',
+                   XDG_CONFIG_HOME=config, TWINFOLD_RITMO_COMPUTADOR='250')
         with open(os.path.join(self.pasta, 'twinfold.out'), 'w') as saida:
             self.jogo_processo = subprocess.Popen([self.jogo], env=env, cwd=self.pasta, stdout=saida,
                                                   stderr=saida, start_new_session=True)
@@ -378,6 +386,119 @@ class Jogador:
         return tentativas
 
 
+CARTA_COMPUTADOR = re.compile(r'^Computer: row (\d+), column (\d+), (.*?)\.(?: (.*))?$')
+
+
+class JogadorContraComputador(Jogador):
+    """Plays player 1 against the computer, learning its cards from what is said as they turn."""
+
+    def __init__(self, sessao, fala):
+        super().__init__(sessao, fala)
+        self.pontos = [0, 0]
+        self.cartas_do_computador = 0
+        self.fim = None
+
+    def segunda(self, celula, face1):
+        dito = self.vira(celula)
+        m = re.match(r'^Pair found: (.*)\. Player 1 has (\d+) and plays again\.$', dito)
+        if m:
+            confere(m.group(1) == face1, 'pair %r found after the first card was said to be %r' % (m.group(1), face1))
+            self.pontos[0] = int(m.group(2))
+            return m.group(1), True
+        m = re.match(r'^No pair: %s and (.*)\. The computer is playing\.$' % re.escape(face1), dito)
+        if not m:
+            raise Falha('second card %d against the computer: heard %r' % (celula, dito))
+        return m.group(1), False
+
+    def vez_do_computador(self):
+        """Follows the computer's turn by ear until player 1 is on turn again or the game ends."""
+        anterior = None
+        while True:
+            linha = self.fala.espera(lambda l: l.startswith(('Computer: row', 'All pairs found.')), prazo=30,
+                                     o_que="the computer's next card")
+            if linha.startswith('All pairs found.'):
+                self.fim = linha
+                return
+            m = CARTA_COMPUTADOR.match(linha)
+            confere(m is not None, 'a computer card line of another shape: %r' % linha)
+            celula = (int(m.group(1)) - 1) * COLUNAS + int(m.group(2)) - 1
+            face, resto = m.group(3), m.group(4)
+            self.cartas_do_computador += 1
+            if resto is None:
+                anterior = (celula, face)
+                continue
+            confere(anterior is not None, 'a second computer card without a first: %r' % linha)
+            p = re.match(r'^Pair found: (.*)\. The computer has (\d+) and plays again\.$', resto)
+            if p:
+                confere(p.group(1) == face == anterior[1], 'the computer\'s pair %r after %r' % (linha, anterior))
+                self.pontos[1] = int(p.group(2))
+                for c in (anterior[0], celula):
+                    self.conhecidas.pop(c, None)
+                    self.removidas.add(c)
+                anterior = None
+                if len(self.removidas) == 54:
+                    self.fim = self.fala.espera(lambda l: l.startswith('All pairs found.'), o_que='the end')
+                    return
+                continue
+            confere(resto == 'No pair: %s and %s. Player 1 to play.' % (anterior[1], face),
+                    'the computer\'s miss said as %r' % linha)
+            self.conhecidas[anterior[0]] = anterior[1]
+            self.conhecidas[celula] = face
+            return
+
+    def tenta(self, a, b, face_a=None):
+        par = super().tenta(a, b, face_a)
+        if len(self.removidas) == 54:
+            self.fim = self.fala.espera(lambda l: l.startswith('All pairs found.'), o_que='the end')
+        elif not par:
+            self.vez_do_computador()
+        return par
+
+    def joga(self):
+        tentativas = 0
+        while self.fim is None:
+            tentativas += 1
+            if tentativas > 200:
+                raise Falha('no end after 200 attempts')
+            par = self.par_conhecido()
+            if par:
+                self.tenta(*par)
+                continue
+            a = self.desconhecida()
+            face = self.primeira(a)
+            igual = [c for c, f in self.conhecidas.items() if f == face and c != a]
+            b = igual[0] if igual else self.desconhecida(exceto=(a,))
+            if b is None:
+                raise Falha('card %d (%s) has no partner left' % (a, face))
+            self.tenta(a, b, face)
+        return tentativas
+
+
+def contra_computador(sessao, fala, resumo):
+    """From the board after a deal: the mode image switches to two players against the computer
+    the settings name, and a whole game is played by ear."""
+    fala.marca_agora()
+    sessao.tecla('Tab', 'Tab')
+    fala.espera_texto('Two players push button')
+    fala.marca_agora()
+    sessao.tecla('space')
+    fala.espera_texto('New game against the computer, easy. Player 1 to play.')
+    fala.espera(lambda l: l.startswith('Row 1, column 1, face down'), o_que='the first card after the switch')
+    jogador = JogadorContraComputador(sessao, fala)
+    tentativas = jogador.joga()
+    m = re.match(r'^All pairs found\. (Player 1|The computer) won, (\d+) to (\d+)\.$', jogador.fim)
+    confere(m is not None, 'the end against the computer said as %r' % jogador.fim)
+    confere(int(m.group(2)) + int(m.group(3)) == 27, 'the scores do not add up: %r' % jogador.fim)
+    resumo.append('against the computer: %d attempts, %d computer cards heard, %s' %
+                  (tentativas, jogador.cartas_do_computador, jogador.fim))
+    # The two-player result panel: Close has the focus.
+    fala.espera_texto('Close push button', prazo=10)
+    fala.marca_agora()
+    sessao.tecla('space')
+    fala.espera_texto('New game against the computer, easy. Player 1 to play.')
+    resumo.append('the deal after the result was said')
+
+
 def centro_carta(janela, escala, celula):
     """The real centre of a card on the screen: the client is centred in the maximised window."""
     x, y, largura, altura = janela
@@ -460,6 +581,8 @@ def partida(sessao, fala, resumo):
     sessao.tecla('Escape')
     fala.espera_texto('New game, one player.')
     resumo.append('the deal after the Top 10 closed was said')
+
+    contra_computador(sessao, fala, resumo)
 
     # Closing the window ends the game cleanly, the screen reader still attached. (Through the
     # window manager's Alt+F4: a key the game itself takes to quit leaves Qt's bridge holding

@@ -87,6 +87,9 @@ private slots:
     void pasta_fotos_data();
     void pasta_fotos();
     void pasta_fotos_e_som_juntos();
+    void jogador2_data();
+    void jogador2();
+    void cada_um_guarda_o_outro();
     void grava_cria_pastas_privadas();
     void grava_sem_poder();
     void desligado_nao_abre_dispositivo();
@@ -201,7 +204,7 @@ void tst_ajustes::grava_e_le_de_novo()
     }
     QFile lido(f);
     QVERIFY(lido.open(QIODevice::ReadOnly));
-    QCOMPARE(lido.readAll(), QByteArray("# Twinfold's settings\nsound=off\n"));
+    QCOMPARE(lido.readAll(), QByteArray("# Twinfold's settings\nsound=off\nplayer2=person\n"));
     // Replaced whole: no temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({"volta.conf*"}, QDir::Files | QDir::Hidden), QStringList{"volta.conf"});
 }
@@ -248,6 +251,45 @@ void tst_ajustes::pasta_fotos_e_som_juntos()
     QFile lido(f);
     QVERIFY(lido.open(QIODevice::ReadOnly));
     QCOMPARE(lido.readAll().count('\n'), 3);
+void tst_ajustes::jogador2_data()
+{
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<int>("nivel");  // -1: a person
+    QTest::newRow("easy") << QByteArray("player2=easy\n") << int(Nivel::facil);
+    QTest::newRow("fair, beside the sound") << QByteArray("sound=off\nplayer2 = fair\n") << int(Nivel::justo);
+    QTest::newRow("sharp") << QByteArray("player2=sharp") << int(Nivel::afiado);
+    QTest::newRow("a person") << QByteArray("player2=person\n") << -1;
+    QTest::newRow("no key: a person") << QByteArray("sound=on\n") << -1;
+    QTest::newRow("the last word wins") << QByteArray("player2=easy\nplayer2=sharp\n") << int(Nivel::afiado);
+    QTest::newRow("an unknown level") << QByteArray("player2=genius\n") << -1;
+    QTest::newRow("upper case is not ours") << QByteArray("player2=SHARP\n") << -1;
+    QTest::newRow("a line of another shape") << QByteArray("player2=sharp\n[garbage\n") << -1;
+    QTest::newRow("binary") << QByteArray("player2=sharp\n\0", 15) << -1;
+}
+
+void tst_ajustes::jogador2()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(int, nivel);
+    const QString f = m_dir.filePath("jogador2.conf");
+    QVERIFY(grava_arquivo(f, conteudo));
+    const std::optional<Nivel> lido = ajustes::le_computador(f);
+    QCOMPARE(lido ? int(*lido) : -1, nivel);
+}
+
+void tst_ajustes::cada_um_guarda_o_outro()
+{
+    const QString f = m_dir.filePath("ambos.conf");
+    QCOMPARE(ajustes::le_computador(f), std::optional<Nivel>());
+    QVERIFY(ajustes::grava_computador(f, Nivel::justo));
+    QVERIFY(ajustes::grava_som_ligado(f, false));
+    QCOMPARE(ajustes::le_computador(f), std::optional<Nivel>(Nivel::justo));
+    QVERIFY(ajustes::grava_computador(f, Nivel::afiado));
+    QCOMPARE(ajustes::le_som_ligado(f), false);
+    QCOMPARE(ajustes::le_computador(f), std::optional<Nivel>(Nivel::afiado));
+    QVERIFY(ajustes::grava_computador(f, std::nullopt));
+    QCOMPARE(ajustes::le_computador(f), std::optional<Nivel>());
+    QCOMPARE(ajustes::le_som_ligado(f), false);
 }
 
 void tst_ajustes::grava_cria_pastas_privadas()

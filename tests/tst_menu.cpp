@@ -148,8 +148,13 @@ void tst_menu::itens_e_teclas()
     QTRY_VERIFY(menu_aberto());
     QCOMPARE(menu_aberto(), memoria->menu());
     QCOMPARE(itens(memoria->menu()),
-             QStringList({"New game|Ctrl+N", "One player|", "Two players|", "Theme…|", "Top 10|", "Sound|M",
-                          "Pause|Pause", "Keys and help|", "About|", "Exit|Ctrl+Q"}));
+             QStringList({"New game|Ctrl+N", "One player|", "Two players|", "Player 2|", "Theme…|", "Top 10|",
+                          "Sound|M", "Pause|Pause", "Keys and help|", "About|", "Exit|Ctrl+Q"}));
+    // Player 2: a person, ticked by default, or the computer at a level.
+    const QMenu *jogador2 = memoria->menu()->findChild<QMenu *>(QStringLiteral("jogador2"));
+    QVERIFY(jogador2);
+    QCOMPARE(itens(jogador2), QStringList({"A person|", "Computer, easy|", "Computer, fair|", "Computer, sharp|"}));
+    QVERIFY(item("pessoa")->isChecked() && !item("computador_facil")->isChecked());
     QCOMPARE(item("pausa")->shortcuts(), QList<QKeySequence>({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F3)}));
     // Ticked: the mode in play and the sound; before the first card nothing can be paused.
     QVERIFY(item("um_jogador")->isChecked() && !item("dois_jogadores")->isChecked());
@@ -172,7 +177,11 @@ void tst_menu::abre_em_toda_a_janela()
     QFETCH(QString, onde);
     QWidget *w = memoria->findChild<QWidget *>(onde);
     QVERIFY(w);
-    const QPoint ponto = onde == QLatin1String("cliente") ? ponto_vazio : w->rect().center();
+    // The scoreboard's top, not its middle: lower down the test screen leaves the menu no
+    // room below the pointer, and Qt moves it up a little rather than above the pointer.
+    const QPoint ponto = onde == QLatin1String("cliente") ? ponto_vazio
+                         : onde == QLatin1String("placar2outempo") ? QPoint(w->width() / 2, 2)
+                                                                    : w->rect().center();
     QTest::mouseClick(w, Qt::RightButton, {}, ponto);
     QTRY_VERIFY(menu_aberto());
     QVERIFY(na_borda(menu_aberto(), w->mapToGlobal(ponto)));
@@ -201,10 +210,10 @@ void tst_menu::abre_pelo_teclado()
     QTRY_VERIFY(menu_aberto());
     QVERIFY(na_borda(menu_aberto(), carta->mapToGlobal(carta->rect().center())));
 
-    // Down to the fifth item, Top 10, and Enter.
+    // Down to the sixth item, Top 10, and Enter.
     bool top10_aberta = false;
     no_modal([&](QWidget *m) { top10_aberta = m == frmTop10; });
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         QTest::keyClick(menu_aberto(), Qt::Key_Down);
     QCOMPARE(menu_aberto()->activeAction(), item("top10"));
     QTest::keyClick(menu_aberto(), Qt::Key_Return);

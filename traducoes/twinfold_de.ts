@@ -1053,6 +1053,26 @@
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Ein Mensch</translation>
+    </message>
+    <message>
+        <source>Computer, easy</source>
+        <translation>Computer, leicht</translation>
+    </message>
+    <message>
+        <source>Computer, fair</source>
+        <translation>Computer, mittel</translation>
+    </message>
+    <message>
+        <source>Computer, sharp</source>
+        <translation>Computer, scharf</translation>
+    </message>
 </context>
 <context>
     <name>Mesa</name>
@@ -1075,6 +1095,10 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Reihe %1, Spalte %2, %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2, %3.</source>
+        <translation>Computer: Reihe %1, Spalte %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1480,62 @@
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
         <translation>Im Ordner deiner Bilder sind jetzt %1 Bilder; ein Spiel braucht %2. Das Spiel kehrt zum Standard-Thema zurück.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Der Computer ist dran</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
+        <translation>Spieler 1: %1. Computer: %2. Spieler 1 ist dran.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. The computer is playing.</source>
+        <translation>Spieler 1: %1. Computer: %2. Der Computer spielt.</translation>
+    </message>
+    <message>
+        <source>New game against the computer, %1. Player 1 to play.</source>
+        <translation>Neues Spiel gegen den Computer, %1. Spieler 1 ist dran.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>leicht</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>sharp</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. The computer has %2 and plays again.</source>
+        <translation>Paar gefunden: %1. Der Computer hat %2 und ist noch einmal dran.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player 1 has %2 and plays again.</source>
+        <translation>Paar gefunden: %1. Spieler 1 hat %2 und ist noch einmal dran.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player 1 to play.</source>
+        <translation>Kein Paar: %1 und %2. Spieler 1 ist dran.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. The computer is playing.</source>
+        <translation>Kein Paar: %1 und %2. Der Computer spielt.</translation>
+    </message>
+    <message>
+        <source>All pairs found. The computer won, %1 to %2.</source>
+        <translation>Alle Paare gefunden. Der Computer hat gewonnen, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player 1 won, %1 to %2.</source>
+        <translation>Alle Paare gefunden. Spieler 1 hat gewonnen, %1 zu %2.</translation>
     </message>
 </context>
 <context>

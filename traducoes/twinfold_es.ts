@@ -1053,6 +1053,26 @@
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Una persona</translation>
+    </message>
+    <message>
+        <source>Computer, easy</source>
+        <translation>Ordenador, fácil</translation>
+    </message>
+    <message>
+        <source>Computer, fair</source>
+        <translation>Ordenador, medio</translation>
+    </message>
+    <message>
+        <source>Computer, sharp</source>
+        <translation>Ordenador, agudo</translation>
+    </message>
 </context>
 <context>
     <name>Mesa</name>
@@ -1075,6 +1095,10 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Fila %1, columna %2, %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2, %3.</source>
+        <translation>Ordenador: fila %1, columna %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1480,62 @@
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
         <translation>La carpeta de tus fotos ahora tiene %1 fotos; una partida necesita %2. El juego vuelve al tema Normal.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Turno del ordenador</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
+        <translation>Jugador 1: %1. Ordenador: %2. Juega el jugador 1.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. The computer is playing.</source>
+        <translation>Jugador 1: %1. Ordenador: %2. Juega el ordenador.</translation>
+    </message>
+    <message>
+        <source>New game against the computer, %1. Player 1 to play.</source>
+        <translation>Partida nueva contra el ordenador, %1. Juega el jugador 1.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>medio</translation>
+    </message>
+    <message>
+        <source>sharp</source>
+        <translation>agudo</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. The computer has %2 and plays again.</source>
+        <translation>Pareja encontrada: %1. El ordenador tiene %2 y vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player 1 has %2 and plays again.</source>
+        <translation>Pareja encontrada: %1. El jugador 1 tiene %2 y vuelve a jugar.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player 1 to play.</source>
+        <translation>No es pareja: %1 y %2. Juega el jugador 1.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. The computer is playing.</source>
+        <translation>No es pareja: %1 y %2. Juega el ordenador.</translation>
+    </message>
+    <message>
+        <source>All pairs found. The computer won, %1 to %2.</source>
+        <translation>Todas las parejas encontradas. Ganó el ordenador, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player 1 won, %1 to %2.</source>
+        <translation>Todas las parejas encontradas. Ganó el jugador 1, %1 a %2.</translation>
     </message>
 </context>
 <context>

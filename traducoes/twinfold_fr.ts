@@ -1053,6 +1053,26 @@
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Une personne</translation>
+    </message>
+    <message>
+        <source>Computer, easy</source>
+        <translation>Ordinateur, facile</translation>
+    </message>
+    <message>
+        <source>Computer, fair</source>
+        <translation>Ordinateur, moyen</translation>
+    </message>
+    <message>
+        <source>Computer, sharp</source>
+        <translation>Ordinateur, redoutable</translation>
+    </message>
 </context>
 <context>
     <name>Mesa</name>
@@ -1075,6 +1095,10 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Ligne %1, colonne %2, %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2, %3.</source>
+        <translation>Ordinateur : ligne %1, colonne %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1480,62 @@
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
         <translation>Le dossier de vos photos n’en contient plus que %1 ; une partie en demande %2. Le jeu revient au thème Défaut.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Au tour de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
+        <translation>Joueur 1 : %1. Ordinateur : %2. Au joueur 1 de jouer.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. The computer is playing.</source>
+        <translation>Joueur 1 : %1. Ordinateur : %2. L’ordinateur joue.</translation>
+    </message>
+    <message>
+        <source>New game against the computer, %1. Player 1 to play.</source>
+        <translation>Nouvelle partie contre l’ordinateur, %1. Au joueur 1 de jouer.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>facile</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <source>sharp</source>
+        <translation>redoutable</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. The computer has %2 and plays again.</source>
+        <translation>Paire trouvée : %1. L’ordinateur en a %2 et rejoue.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player 1 has %2 and plays again.</source>
+        <translation>Paire trouvée : %1. Le joueur 1 en a %2 et rejoue.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player 1 to play.</source>
+        <translation>Pas de paire : %1 et %2. Au joueur 1 de jouer.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. The computer is playing.</source>
+        <translation>Pas de paire : %1 et %2. L’ordinateur joue.</translation>
+    </message>
+    <message>
+        <source>All pairs found. The computer won, %1 to %2.</source>
+        <translation>Toutes les paires sont trouvées. L’ordinateur gagne, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player 1 won, %1 to %2.</source>
+        <translation>Toutes les paires sont trouvées. Le joueur 1 gagne, %1 à %2.</translation>
     </message>
 </context>
 <context>

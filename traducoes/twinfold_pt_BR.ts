@@ -1053,6 +1053,26 @@
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>A person</source>
+        <translation>Uma pessoa</translation>
+    </message>
+    <message>
+        <source>Computer, easy</source>
+        <translation>Computador, fácil</translation>
+    </message>
+    <message>
+        <source>Computer, fair</source>
+        <translation>Computador, médio</translation>
+    </message>
+    <message>
+        <source>Computer, sharp</source>
+        <translation>Computador, afiado</translation>
+    </message>
 </context>
 <context>
     <name>Mesa</name>
@@ -1075,6 +1095,10 @@
     <message>
         <source>Row %1, column %2, %3</source>
         <translation>Linha %1, coluna %2, %3</translation>
+    </message>
+    <message>
+        <source>Computer: row %1, column %2, %3.</source>
+        <translation>Computador: linha %1, coluna %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1480,62 @@
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
         <translation>A pasta das suas fotos agora tem %1 fotos; um jogo precisa de %2. O jogo volta ao tema Padrão.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s turn</source>
+        <translation>Vez do computador</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
+        <translation>Jogador 1: %1. Computador: %2. Joga o jogador 1.</translation>
+    </message>
+    <message>
+        <source>Player 1: %1. Computer: %2. The computer is playing.</source>
+        <translation>Jogador 1: %1. Computador: %2. O computador está jogando.</translation>
+    </message>
+    <message>
+        <source>New game against the computer, %1. Player 1 to play.</source>
+        <translation>Novo jogo contra o computador, %1. Joga o jogador 1.</translation>
+    </message>
+    <message>
+        <source>easy</source>
+        <translation>fácil</translation>
+    </message>
+    <message>
+        <source>fair</source>
+        <translation>médio</translation>
+    </message>
+    <message>
+        <source>sharp</source>
+        <translation>afiado</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. The computer has %2 and plays again.</source>
+        <translation>Par encontrado: %1. O computador tem %2 e joga de novo.</translation>
+    </message>
+    <message>
+        <source>Pair found: %1. Player 1 has %2 and plays again.</source>
+        <translation>Par encontrado: %1. O jogador 1 tem %2 e joga de novo.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. Player 1 to play.</source>
+        <translation>Não é par: %1 e %2. Joga o jogador 1.</translation>
+    </message>
+    <message>
+        <source>No pair: %1 and %2. The computer is playing.</source>
+        <translation>Não é par: %1 e %2. O computador está jogando.</translation>
+    </message>
+    <message>
+        <source>All pairs found. The computer won, %1 to %2.</source>
+        <translation>Todos os pares encontrados. O computador venceu, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>All pairs found. Player 1 won, %1 to %2.</source>
+        <translation>Todos os pares encontrados. O jogador 1 venceu, %1 a %2.</translation>
     </message>
 </context>
 <context>

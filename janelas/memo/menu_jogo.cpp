@@ -1,6 +1,7 @@
 // Nothing here changes what a click or a key of the tool images does.
 #include "janelas/memo/menu_jogo.h"
 
+#include "janelas/memo/computador.h"
 #include "janelas/memo/tmemoria.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/protege.h"
@@ -37,6 +38,7 @@ void MenuJogo::monta()
         x->setCheckable(true);
         modos->addAction(x);
     }
+    monta_jogador2();
     m_menu->addSeparator();
     item("tema", tr("Theme…"), {}, std::mem_fn(&Tmemoria::btntemaClick));
     item("top10", tr("Top 10"), {}, std::mem_fn(&Tmemoria::btntop10Click));
@@ -50,6 +52,30 @@ void MenuJogo::monta()
     item("sobre", tr("About"), {}, std::mem_fn(&Tmemoria::btnsobreClick));
     m_menu->addSeparator();
     item("sair", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), std::mem_fn(&Tmemoria::btnsairClick));
+}
+
+void MenuJogo::monta_jogador2()
+{
+    QMenu *sub = m_menu->addMenu(tr("Player 2"));
+    sub->setObjectName(QStringLiteral("jogador2"));
+    auto *grupo = new QActionGroup(sub);
+    const struct {
+        const char *nome;
+        std::optional<Nivel> nivel;
+        QString texto;
+    } escolhas[] = {
+        {"pessoa", std::nullopt, tr("A person")},
+        {"computador_facil", Nivel::facil, tr("Computer, easy")},
+        {"computador_justo", Nivel::justo, tr("Computer, fair")},
+        {"computador_afiado", Nivel::afiado, tr("Computer, sharp")},
+    };
+    for (const auto &d : escolhas) {
+        QAction *x = sub->addAction(d.texto);
+        x->setObjectName(QString::fromLatin1(d.nome));
+        x->setCheckable(true);
+        grupo->addAction(x);
+        connect(x, &QAction::triggered, this, [this, nivel = d.nivel] { protege([&] { m_janela.escolhe_jogador2(nivel); }); });
+    }
 }
 
 QAction *MenuJogo::acao(const char *nome) const
@@ -66,6 +92,11 @@ void MenuJogo::prepara()
     acao("um_jogador")->setChecked(um);
     acao("dois_jogadores")->setChecked(!um);
     acao("som")->setChecked(som_ligado());
+    const std::optional<Nivel> nivel = m_janela.computador()->nivel();
+    acao("pessoa")->setChecked(!nivel);
+    acao("computador_facil")->setChecked(nivel == Nivel::facil);
+    acao("computador_justo")->setChecked(nivel == Nivel::justo);
+    acao("computador_afiado")->setChecked(nivel == Nivel::afiado);
     acao("pausa")->setEnabled(m_janela.pode_pausar());
 }
 

@@ -24,6 +24,8 @@ public:
 private:
     void monta();
     void prepara();
+    // Who plays as player 2: a person or the computer at a level.
+    void monta_jogador2();
     // The mode items: a switch only to the other mode.
     void escolhe_modo(bool um_jogador);
 

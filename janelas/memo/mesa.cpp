@@ -121,7 +121,7 @@ void Mesa::troca_verso(const QPixmap &antiga)
 void Mesa::fichaClick(QObject *sender)
 {
     const qsizetype celula = m_matriz.indexOf(static_cast<Figura *>(sender));
-    if (celula >= 0)
+    if (celula >= 0 && !m_so_computador)
         m_jogo.vira(int(celula));
 }
 
@@ -286,6 +286,14 @@ QString Mesa::carta_virada(int celula) const
     if (hasFocus() && celula_foco() == celula)
         return face_falada(celula);
     return nome_carta(celula);
+}
+
+QString Mesa::carta_do_computador(int celula) const
+{
+    return tr("Computer: row %1, column %2, %3.")
+        .arg(celula / colunas_mesa + 1)
+        .arg(celula % colunas_mesa + 1)
+        .arg(face_falada(celula));
 }
 
 void Mesa::nomeia_cartas()

@@ -48,6 +48,8 @@ public:
 
     // A click on a card, and Space or Enter on the focused cell (what a click in its middle does).
     void fichaClick(QObject *sender);
+    // While the computer is on turn, clicks and keys on the cards turn nothing.
+    void define_so_computador(bool so) { m_so_computador = so; }
     void fichaTecla(int celula);
     void animtimerTimer();
     void desviratimerTimer();
@@ -62,6 +64,8 @@ public:
     // A card just turned, as a player by ear is told it: the face alone where the keyboard's
     // focus is, with its place anywhere else ("Row 2, column 3, green apple").
     QString carta_virada(int celula) const;
+    // A card the computer just turned: "Computer: row 2, column 3, green apple."
+    QString carta_do_computador(int celula) const;
     // Names every card after its place and what it shows now (a renamed card tells assistive
     // tools); at every deal the keyboard starts on the first card.
     void nomeia_cartas();
@@ -94,6 +98,7 @@ private:
     // Whether the cards take clicks, as the rules last asked; applied when the loop comes back.
     bool m_habilitadas = true;
     bool m_habilitacao_pendente = false;
+    bool m_so_computador = false;
     // The cell of the last flip started (kept after it ends, until the next one), and the two
     // cells of the last turn-back started.
     int ficha_anim = 0;

@@ -13,6 +13,7 @@
 #include "plataforma/controles/rotulo.h"
 #include "plataforma/sistema/temporizador.h"
 #include "regras/temas/catalogo.h"
+#include "janelas/memo/computador.h"
 #include "janelas/memo/menu_jogo.h"
 #include "janelas/memo/pausa.h"
 #include "janelas/memo/tajuda.h"
@@ -121,6 +122,9 @@ Tmemoria::Tmemoria(QWidget *pai)
     monta_teclado();
     m_pausa = new Pausa(this, m_cliente, m_relogio, m_aviso, [this] { return m_jogo.estado.modo_arcade; });
     m_menu = new MenuJogo(*this);
+    m_computador = new Computador(m_jogo, this);
+    // The remembered player 2 applies when the player switches to two players.
+    m_computador->define_nivel(ajustes::le_computador(ajustes::arquivo()));
 
     // Later siblings paint over earlier ones and take the click where they overlap.
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -261,6 +265,7 @@ void Tmemoria::btnarcadeClick()
         f->setVisible(um);
     m_vez1->setVisible(!um);
     m_vez2->hide();
+    mostra_jogador2();
     m_placar1ouARC->define_texto(QStringLiteral("0"));
     m_placar1ouARC->move(um ? 178 : 168, m_placar1ouARC->y());
     m_placar2outempo->define_texto(um ? QStringLiteral("0:00") : QStringLiteral("0"));
@@ -419,4 +424,30 @@ bool Tmemoria::pausada() const
 Painel *Tmemoria::cobertura() const
 {
     return m_pausa->cobertura();
+}
+
+void Tmemoria::escolhe_jogador2(std::optional<Nivel> nivel)
+{
+    m_computador->define_nivel(nivel);
+    // Kept for the next run; a file that cannot be written changes nothing now.
+    ajustes::grava_computador(ajustes::arquivo(), nivel);
+    if (m_jogo.estado.modo_arcade) {
+        btnarcadeClick();
+        return;
+    }
+    mostra_jogador2();
+    m_jogo.btnnovoClick();
+}
+
+void Tmemoria::mostra_jogador2()
+{
+    const bool pc = m_computador->nivel().has_value();
+    // A sharper picture still waiting for them would bring player 2's back.
+    m_provisorias.removeIf([this](const Provisoria &p) { return p.figura == m_jog2 || p.figura == m_vez2; });
+    protege([&] {
+        for (auto [f, nome] : {std::pair{m_jog2, pc ? "jogpc" : "jog2"}, std::pair{m_vez2, pc ? "vezpc" : "vez2"}})
+            f->define_figura(imagens::figura(QString::fromLatin1(nome), QSize(), devicePixelRatioF()));
+    });
+    m_jog2->setAccessibleName(pc ? tr("Computer") : tr("Player 2"));
+    m_vez2->setAccessibleName(pc ? tr("Computer's turn") : tr("Player 2's turn"));
 }

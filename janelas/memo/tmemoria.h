@@ -2,6 +2,7 @@
 // The main window: the tool images, the scoreboards, the clock and the maintenance keys around
 // the board (Mesa, `fundo`). The rules live in Jogo; this window only shows what they ask for,
 // and passes the card half of it on to the board.
+#include "regras/adversario.h"
 #include "regras/jogo.h"
 #include "janelas/memo/vista_memoria.h"
 
@@ -9,12 +10,14 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <utility>
 
 class AnelFoco;
 class AvisoFalado;
 class Figura;
+class Computador;
 class Mesa;
 class MenuJogo;
 class Painel;
@@ -114,6 +117,12 @@ public:
     void abre_menu(QPoint global);
     void abre_menu_no_foco();
     QMenu *menu() const;
+    // Player 2: a person (none) or the computer at a level. Choosing switches to two players
+    // and deals; the choice is kept for the next run.
+    void escolhe_jogador2(std::optional<Nivel> nivel);
+    Computador *computador() const { return m_computador; }
+    // A level as the game says it ("easy").
+    static QString nome_nivel(Nivel n);
     // The page of the rules and the keys.
     void mostra_ajuda();
     TAjuda *janela_ajuda() const { return m_ajuda; }
@@ -155,7 +164,11 @@ private:
     QPoint ponto_do_foco() const;
     // Says the scores, the time or whose turn it is (the S key).
     void diz_placar();
+    // What a screen reader is told of the game when the computer plays player 2.
+    QString linha_contra_computador(Lance lance) const;
     void poe_figura(Figura *f, const QString &nome, QSize tamanho = QSize());
+    // Player 2's plates name the computer when it plays.
+    void mostra_jogador2();
     void ajusta_tamanho_janela();
     void centra_na_tela();
 
@@ -204,6 +217,7 @@ private:
     MenuJogo *m_menu = nullptr;
     TAjuda *m_ajuda = nullptr;
     Pausa *m_pausa = nullptr;
+    Computador *m_computador = nullptr;
 };
 
 extern Tmemoria *memoria;

@@ -15,6 +15,7 @@
 #include "plataforma/controles/rotulo.h"
 #include "regras/temas/catalogo.h"
 #include "plataforma/controles/acionavel.h"
+#include "janelas/memo/computador.h"
 #include "janelas/memo/menu_jogo.h"
 
 #include <QContextMenuEvent>
@@ -103,6 +104,11 @@ void Tmemoria::diz_placar()
                              .arg(QString::fromStdString(texto_relogio(e.horas, e.minutos, e.segundos))));
         return;
     }
+    if (m_computador->em_jogo()) {
+        m_aviso->anuncia(e.vez == 1 ? tr("Player 1: %1. Computer: %2. Player 1 to play.").arg(e.pontos1).arg(e.pontos2)
+                                    : tr("Player 1: %1. Computer: %2. The computer is playing.").arg(e.pontos1).arg(e.pontos2));
+        return;
+    }
     m_aviso->anuncia(tr("Player 1: %1. Player 2: %2. Player %3 to play.").arg(e.pontos1).arg(e.pontos2).arg(e.vez));
 }
 
@@ -123,13 +129,24 @@ void Tmemoria::anuncia(Lance lance)
         });
     }
     const EstadoJogo &e = m_jogo.estado;
+    m_computador->acompanha(lance);
+    m_fundo->define_so_computador(m_computador->na_vez());
     m_fundo->nomeia_cartas();
     QString linha;
+    if (m_computador->em_jogo() && lance != Lance::novo_jogo) {
+        m_aviso->anuncia(linha_contra_computador(lance));
+        return;
+    }
     switch (lance) {
     case Lance::novo_jogo:
         // Every deal starts the keyboard player on the first card.
         m_fundo->foca_primeira();
-        linha = e.modo_arcade ? tr("New game, one player.") : tr("New game, two players. Player 1 to play.");
+        if (e.modo_arcade)
+            linha = tr("New game, one player.");
+        else if (m_computador->em_jogo())
+            linha = tr("New game against the computer, %1. Player 1 to play.").arg(nome_nivel(*m_computador->nivel()));
+        else
+            linha = tr("New game, two players. Player 1 to play.");
         break;
     case Lance::virada:
         // Said as it turns: a screen reader does not read a name that changes.
@@ -168,6 +185,48 @@ void Tmemoria::anuncia(Lance lance)
         break;
     }
     m_aviso->anuncia(linha);
+}
+
+QString Tmemoria::nome_nivel(Nivel n)
+{
+    switch (n) {
+    case Nivel::facil:
+        return tr("easy");
+    case Nivel::justo:
+        return tr("fair");
+    case Nivel::afiado:
+        break;
+    }
+    return tr("sharp");
+}
+
+QString Tmemoria::linha_contra_computador(Lance lance) const
+{
+    // Each of the computer's cards is said with its place, as it turns; the line of its second
+    // card goes on with the pair or the miss. The turn passing to it is said once.
+    const EstadoJogo &e = m_jogo.estado;
+    const auto face = [this](int c) { return m_fundo->face_falada(c); };
+    const auto carta = [this](int c) { return m_fundo->carta_do_computador(c) + QLatin1Char(' '); };
+    switch (lance) {
+    case Lance::novo_jogo:
+        break;
+    case Lance::virada:
+        return e.vez == 2 ? m_fundo->carta_do_computador(e.primeira) : m_fundo->carta_virada(e.primeira);
+    case Lance::par:
+        if (e.vez == 2)
+            return carta(e.segunda) + tr("Pair found: %1. The computer has %2 and plays again.").arg(face(e.primeira)).arg(e.pontos2);
+        return tr("Pair found: %1. Player 1 has %2 and plays again.").arg(face(e.primeira)).arg(e.pontos1);
+    case Lance::erro:
+        // The turn has passed: to player 1 after the computer's miss.
+        if (e.vez == 1)
+            return carta(e.segunda) + tr("No pair: %1 and %2. Player 1 to play.").arg(face(e.primeira), face(e.segunda));
+        return tr("No pair: %1 and %2. The computer is playing.").arg(face(e.primeira), face(e.segunda));
+    case Lance::fim:
+        if (vencedor(e.pontos1, e.pontos2) == 2)
+            return tr("All pairs found. The computer won, %1 to %2.").arg(e.pontos2).arg(e.pontos1);
+        return tr("All pairs found. Player 1 won, %1 to %2.").arg(e.pontos1).arg(e.pontos2);
+    }
+    return QString();
 }
 
 // --- The menu from the keyboard and the mouse ----------------------------------------

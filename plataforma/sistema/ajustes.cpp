@@ -19,6 +19,12 @@ constexpr qsizetype maximo_bytes = 4096;
 const QString chave_som = QStringLiteral("sound");
 // The folder is kept percent-encoded, so a name with a newline or "=" stays one line.
 const QString chave_fotos = QStringLiteral("pictures");
+const QString chave_jogador2 = QStringLiteral("player2");
+
+const struct {
+    Nivel nivel;
+    const char *nome;
+} niveis[] = {{Nivel::facil, "easy"}, {Nivel::justo, "fair"}, {Nivel::afiado, "sharp"}};
 
 // The file's bytes, or nothing when it is not a plain readable file of a sane size. Opened
 // without waiting, so a pipe or a device put in its place cannot hold the game up.
@@ -163,6 +169,32 @@ QString le_pasta_fotos(const QString &caminho)
 bool grava_pasta_fotos(const QString &caminho, const QString &pasta)
 {
     return grava(caminho, chave_fotos, pasta.toUtf8().toPercentEncoding("/"));
+}
+
+std::optional<Nivel> le_computador(const QString &caminho)
+{
+    const auto linhas = le_linhas(caminho);
+    if (!linhas)
+        return std::nullopt;
+    std::optional<Nivel> nivel;
+    for (const auto &[k, v] : *linhas) {
+        if (k != chave_jogador2.toUtf8())
+            continue;
+        nivel.reset();
+        for (const auto &n : niveis)
+            if (v == n.nome)
+                nivel = n.nivel;
+    }
+    return nivel;
+}
+
+bool grava_computador(const QString &caminho, std::optional<Nivel> nivel)
+{
+    QByteArray nome = "person";
+    for (const auto &n : niveis)
+        if (nivel == n.nivel)
+            nome = n.nome;
+    return grava(caminho, chave_jogador2, nome);
 }
 
 } // namespace ajustes
