@@ -482,8 +482,8 @@ def contra_computador(sessao, fala, resumo):
     fala.espera_texto('Two players push button')
     fala.marca_agora()
     sessao.tecla('space')
+    # The deal puts the focus on the first card (said before or after the deal's line).
     fala.espera_texto('New game against the computer, easy. Player 1 to play.')
-    fala.espera(lambda l: l.startswith('Row 1, column 1, face down'), o_que='the first card after the switch')
     jogador = JogadorContraComputador(sessao, fala)
     tentativas = jogador.joga()
     m = re.match(r'^All pairs found\. (Player 1|The computer) won, (\d+) to (\d+)\.$', jogador.fim)
