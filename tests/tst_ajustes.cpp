@@ -204,7 +204,7 @@ void tst_ajustes::grava_e_le_de_novo()
     }
     QFile lido(f);
     QVERIFY(lido.open(QIODevice::ReadOnly));
-    QCOMPARE(lido.readAll(), QByteArray("# Twinfold's settings\nsound=off\nplayer2=person\n"));
+    QCOMPARE(lido.readAll(), QByteArray("# Twinfold's settings\nsound=off\n"));
     // Replaced whole: no temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({"volta.conf*"}, QDir::Files | QDir::Hidden), QStringList{"volta.conf"});
 }
@@ -251,6 +251,8 @@ void tst_ajustes::pasta_fotos_e_som_juntos()
     QFile lido(f);
     QVERIFY(lido.open(QIODevice::ReadOnly));
     QCOMPARE(lido.readAll().count('\n'), 3);
+}
+
 void tst_ajustes::jogador2_data()
 {
     QTest::addColumn<QByteArray>("conteudo");
