@@ -19,6 +19,12 @@ std::string texto_minutos_segundos(std::int32_t minutos, std::int32_t segundos)
 
 std::string texto_tempo(std::int32_t valor)
 {
+    // No game takes a negative time, but a damaged file holds any value: the sign goes once in
+    // front of the minutes and seconds of its size, so the digits stay whole.
+    if (valor < 0) {
+        const std::int64_t tamanho = -std::int64_t(valor);
+        return "-" + texto_minutos_segundos(std::int32_t(tamanho / 100), std::int32_t(tamanho % 100));
+    }
     return texto_minutos_segundos(valor / 100, valor % 100);
 }
 

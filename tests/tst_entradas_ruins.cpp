@@ -176,21 +176,26 @@ void tst_entradas_ruins::nomes_fora_do_cp1252_data()
     QTest::addColumn<std::string>("digitado");
     QTest::addColumn<std::string>("slot");  // the 16 bytes kept
     const auto com_nuls = [](const std::string &s) { return s + std::string(16 - s.size(), '\0'); };
-    QTest::newRow("combining accent") << std::string("e\xCC\x81") << com_nuls(" e?");
-    QTest::newRow("bidi and joiner marks") << std::string("\xE2\x80\x8F" "Al\xE2\x80\x8D") << com_nuls(" ?Al?");
-    QTest::newRow("byte order mark") << std::string("\xEF\xBB\xBF" "Ana") << com_nuls(" ?Ana");
-    QTest::newRow("C1 control typed") << std::string("x\xC2\x85y") << com_nuls(" x?y");
-    QTest::newRow("accents and an emoji") << std::string("Zo\xC3\xAB\xF0\x9F\x98\x80\xC3\x91") << com_nuls(" Zo\xEB?\xD1");
-    QTest::newRow("20 CJK characters cut at 13, not at 13 bytes")
-        << [] { std::string s; for (int i = 0; i < 20; ++i) s += "\xE6\x9D\xB1"; return s; }()
-        << com_nuls(" " + std::string(13, '?'));
-    QTest::newRow("lone surrogate") << std::string("a\xED\xA0\x80" "b") << com_nuls(" a?b");
-    QTest::newRow("past U+10FFFF") << std::string("a\xF4\x90\x80\x80" "b") << com_nuls(" a?b");
-    QTest::newRow("overlong NUL inside") << std::string("Al\xC0\x80x") << com_nuls(" Al??x");
-    QTest::newRow("overlong slash") << std::string("\xC0\xAF") << com_nuls(" ??");
-    QTest::newRow("overlong 3-byte") << std::string("\xE0\x80\xAF") << com_nuls(" ???");
-    QTest::newRow("stray continuation bytes") << std::string("\x80\xBF" "a") << com_nuls(" ??a");
-    QTest::newRow("cut 3-byte sequence at the end") << std::string("ab\xE2\x82") << com_nuls(" ab??");
+    // What the code page lacks and has no near letter for is left out, never a '?'; the slot
+    // still ends at the first NUL only.
+    QTest::newRow("combining accent left alone") << std::string("e\xCC\x81") << com_nuls(" e");
+    QTest::newRow("bidi and joiner marks") << std::string("\xE2\x80\x8F" "Al\xE2\x80\x8D") << com_nuls(" Al");
+    QTest::newRow("byte order mark") << std::string("\xEF\xBB\xBF" "Ana") << com_nuls(" Ana");
+    QTest::newRow("C1 control typed") << std::string("x\xC2\x85y") << com_nuls(" xy");
+    QTest::newRow("accents and an emoji") << std::string("Zo\xC3\xAB\xF0\x9F\x98\x80\xC3\x91") << com_nuls(" Zo\xEB\xD1");
+    QTest::newRow("20 CJK characters, then Latin letters kept up to 13")
+        << [] { std::string s; for (int i = 0; i < 20; ++i) s += "\xE6\x9D\xB1"; return s + "Ana"; }()
+        << com_nuls(" Ana");
+    QTest::newRow("20 Polish letters cut at 13, not at 13 bytes")
+        << [] { std::string s; for (int i = 0; i < 20; ++i) s += "\xC5\x81"; return s; }()
+        << com_nuls(" " + std::string(13, 'L'));
+    QTest::newRow("lone surrogate") << std::string("a\xED\xA0\x80" "b") << com_nuls(" ab");
+    QTest::newRow("past U+10FFFF") << std::string("a\xF4\x90\x80\x80" "b") << com_nuls(" ab");
+    QTest::newRow("overlong NUL inside") << std::string("Al\xC0\x80x") << com_nuls(" Alx");
+    QTest::newRow("overlong slash") << std::string("\xC0\xAF") << com_nuls(" ");
+    QTest::newRow("overlong 3-byte") << std::string("\xE0\x80\xAF") << com_nuls(" ");
+    QTest::newRow("stray continuation bytes") << std::string("\x80\xBF" "a") << com_nuls(" a");
+    QTest::newRow("cut 3-byte sequence at the end") << std::string("ab\xE2\x82") << com_nuls(" ab");
 }
 
 void tst_entradas_ruins::nomes_fora_do_cp1252()

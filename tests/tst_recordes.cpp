@@ -6,12 +6,15 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -75,6 +78,10 @@ private slots:
     void painel();
     void pega_nome_data();
     void pega_nome();
+    void retentativa_acha_a_propria_linha_data();
+    void retentativa_acha_a_propria_linha();
+    void nomes_de_outros_alfabetos_data();
+    void nomes_de_outros_alfabetos();
     void guarda_nome_copia_ate_o_nul();
     void texto_nome_data();
     void texto_nome();
@@ -310,8 +317,10 @@ void tst_recordes::pega_nome_data()
     QTest::newRow("13") << std::string("abcdefghijklm") << std::string(" abcdefghijklm\0\0", 16);
     QTest::newRow("cortado em 13") << std::string("abcdefghijklmnop") << std::string(" abcdefghijklm\0\0", 16);
     QTest::newRow("cp1252") << std::string("Jos\xC3\xA9 \xE2\x82\xAC") << std::string(" Jos\xE9 \x80", 7) + std::string(9, '\0');
-    QTest::newRow("fora do cp1252") << std::string("\xE6\x9D\xB1x\xF0\x9F\x98\x80") << std::string(" ?x?", 4) + std::string(12, '\0');
-    QTest::newRow("utf8 quebrado") << std::string("a\xC3") << std::string(" a?", 3) + std::string(13, '\0');
+    QTest::newRow("fora do cp1252") << std::string("\xE6\x9D\xB1x\xF0\x9F\x98\x80") << std::string(" x", 2) + std::string(14, '\0');
+    QTest::newRow("utf8 quebrado") << std::string("a\xC3") << std::string(" a", 2) + std::string(14, '\0');
+    QTest::newRow("letra proxima") << std::string("\xC5\x81ukasz") << std::string(" Lukasz", 7) + std::string(9, '\0');
+    QTest::newRow("duas letras por uma") << std::string("\xCE\x98\xC4\xB2") << std::string(" ThIJ", 5) + std::string(11, '\0');
 }
 
 void tst_recordes::pega_nome()
@@ -320,6 +329,105 @@ void tst_recordes::pega_nome()
     QFETCH(std::string, esperado);
     const NomeRecorde n = ::pega_nome(digitado);
     QCOMPARE(std::string(n.begin(), n.end()), esperado);
+}
+
+void tst_recordes::retentativa_acha_a_propria_linha_data()
+{
+    QTest::addColumn<QString>("depois");   // what another game saved after this one's failed save
+    QTest::addColumn<QString>("nome");     // typed for the retry
+    QTest::addColumn<int>("linha_rapido");
+    QTest::addColumn<int>("linha_pares");
+    // This game: 35 attempts in 4:50, fastest row 5, fewest row 4.
+    QTest::newRow("nobody saved since") << "" << "Bob" << 5 << 4;
+    QTest::newRow("another game saved above ours") << "acima" << "Bob" << 6 << 5;
+    QTest::newRow("renamed before the retry") << "acima" << "Bobby" << 6 << 5;
+    QTest::newRow("another game's identical result") << "igual" << "Bob" << 5 << 4;
+    QTest::newRow("tables reset since: ranked again") << "zerado" << "Bob" << 1 << 1;
+}
+
+// This game's save failed after its bytes reached the file; another game then saved, ranking
+// its own result into them. The retry finds this game's rows where they stand now and stores
+// the name there, so the result is in each table once; where they are gone, it ranks again.
+void tst_recordes::retentativa_acha_a_propria_linha()
+{
+    QFETCH(QString, depois);
+    QFETCH(QString, nome);
+    QFETCH(int, linha_rapido);
+    QFETCH(int, linha_pares);
+    const TRecordes base = tabelas_escalonadas();
+    TRecordes r = base;
+    Classificacao c = classifica(r, 35, 450);
+    guarda_nome(r, c, ::pega_nome("Bob"));
+    VistoNoArquivo visto{serializa(base), serializa(r)};
+    TRecordes no_arquivo = r;
+    if (depois == "acima")
+        guarda_nome(no_arquivo, classifica(no_arquivo, 15, 150), ::pega_nome("Ana"));
+    else if (depois == "igual")
+        guarda_nome(no_arquivo, classifica(no_arquivo, 35, 450), ::pega_nome("Bob"));
+    else if (depois == "zerado")
+        preenche_padrao(no_arquivo);
+    const BytesRecordes b = serializa(no_arquivo);
+    escreve_arquivo(caminho(), {b.begin(), b.end()});
+
+    QVERIFY(tenta_guardar_resultado(r, visto, c, 35, 450, ::pega_nome(nome.toStdString()), caminho()));
+    TRecordes esperado = no_arquivo;
+    if (depois == "zerado")
+        classifica(esperado, 35, 450);
+    guarda_nome(esperado, {linha_rapido, linha_pares}, ::pega_nome(nome.toStdString()));
+    const BytesRecordes e = serializa(esperado);
+    QCOMPARE(le_arquivo(caminho()), std::vector<std::uint8_t>(e.begin(), e.end()));
+    QCOMPARE(c.pos_rapido, linha_rapido);
+    QCOMPARE(c.pos_pares, linha_pares);
+    QVERIFY(!visto.tentado);
+    // Each game's result once: two rows of 4:50 only where two games made one each.
+    const auto vezes = std::count(esperado.tempo_rapido.begin() + 1, esperado.tempo_rapido.end(), 450);
+    QCOMPARE(vezes, depois == "igual" ? 2 : 1);
+}
+
+void tst_recordes::nomes_de_outros_alfabetos_data()
+{
+    QTest::addColumn<std::string>("digitado");
+    QTest::addColumn<std::string>("guardado");   // as the table shows it, without the leading space
+    QTest::addColumn<std::vector<std::string>>("nao_guardadas");
+    using L = std::vector<std::string>;
+    QTest::newRow("Polish") << std::string("Łukasz João") << std::string("Lukasz João") << L{"Ł"};
+    QTest::newRow("Spanish, kept as typed") << std::string("Zoë Ñandú") << std::string("Zoë Ñandú") << L{};
+    QTest::newRow("German, kept as typed") << std::string("Jürgen Weiß") << std::string("Jürgen Weiß") << L{};
+    QTest::newRow("Czech") << std::string("Dvořák Čapek") << std::string("Dvorák Capek") << L{"ř", "Č"};
+    QTest::newRow("Hungarian: the near letter keeps its dots") << std::string("Erdős Űr") << std::string("Erdös Ür")
+                                                               << L{"ő", "Ű"};
+    QTest::newRow("Turkish") << std::string("Şükrü Işık") << std::string("Sükrü Isik") << L{"Ş", "ş", "ı"};
+    QTest::newRow("Romanian") << std::string("Ștefan Țurcan") << std::string("Stefan Turcan") << L{"Ș", "Ț"};
+    QTest::newRow("Vietnamese: the mark the code page has stays") << std::string("Nguyễn Thị")
+                                                                   << std::string("Nguyên Thi") << L{"ễ", "ị"};
+    QTest::newRow("Dutch ligature") << std::string("Ĳsbrand") << std::string("IJsbrand") << L{"Ĳ"};
+    QTest::newRow("Russian") << std::string("Жуков Щукин") << std::string("Žukov Sukin")
+                             << L{"Ж", "у", "к", "о", "в", "Щ", "и", "н"};
+    QTest::newRow("Ukrainian") << std::string("Їжак") << std::string("Ïžak") << L{"Ї", "ж", "а", "к"};
+    QTest::newRow("Greek") << std::string("Αλέξης Θεός") << std::string("Alexis Theos")
+                           << L{"Α", "λ", "έ", "ξ", "η", "ς", "Θ", "ε", "ό"};
+    // No near letter: left out, never '?'.
+    QTest::newRow("Chinese") << std::string("山田") << std::string() << L{"山", "田"};
+    QTest::newRow("Hebrew") << std::string("דוד") << std::string() << L{"ד", "ו"};
+    QTest::newRow("Arabic and Latin") << std::string("محمد Ali") << std::string(" Ali") << L{"م", "ح", "د"};
+    QTest::newRow("Japanese and Latin") << std::string("Yuki ゆき") << std::string("Yuki ") << L{"ゆ", "き"};
+    QTest::newRow("emoji") << std::string("Ana 😀") << std::string("Ana ") << L{"😀"};
+    // Marks nobody sees go unsaid.
+    QTest::newRow("joiner and direction marks") << std::string("\u200FAl\u200D") << std::string("Al") << L{};
+}
+
+// Names typed in several alphabets: each letter the file's code page lacks is saved as its
+// nearest letter there, or left out where it has none; the player is told which ones.
+void tst_recordes::nomes_de_outros_alfabetos()
+{
+    QFETCH(std::string, digitado);
+    QFETCH(std::string, guardado);
+    QFETCH(std::vector<std::string>, nao_guardadas);
+    const NomeRecorde n = ::pega_nome(digitado);
+    QCOMPARE(n[0], std::uint8_t(' '));
+    QCOMPARE(::texto_nome(n), " " + guardado);
+    QVERIFY(std::find(n.begin(), n.end(), std::uint8_t('?')) == n.end());
+    QCOMPARE(letras_nao_guardadas(digitado), nao_guardadas);
 }
 
 void tst_recordes::guarda_nome_copia_ate_o_nul()

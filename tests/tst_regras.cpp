@@ -87,9 +87,11 @@ void tst_regras::texto_tempo_data()
     QTest::newRow("4000") << 4000 << "40:00";
     QTest::newRow("375") << 375 << "3:75";
     QTest::newRow("0") << 0 << "0:00";
-    // Negative values follow the truncating division as it stands.
-    QTest::newRow("-5") << -5 << "0:0-5";
-    QTest::newRow("-150") << -150 << "-1:0-50";
+    // Negative values (a damaged file) show their sign once, the digits whole.
+    QTest::newRow("-5") << -5 << "-0:05";
+    QTest::newRow("-150") << -150 << "-1:50";
+    QTest::newRow("-2147483648") << int(-2147483647 - 1) << "-21474836:48";
+    QTest::newRow("2147483647") << 2147483647 << "21474836:47";
 }
 
 void tst_regras::texto_tempo()

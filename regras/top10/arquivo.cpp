@@ -15,27 +15,15 @@
 
 namespace {
 
-// The file a save writes: the path with the symbolic links at its end followed, so a link
-// stays a link and its target gets the scores. A name with nothing behind it is itself.
-std::string caminho_final(const std::string &caminho)
+// A link in a sticky folder is followed only when the player or the folder's owner made it, as
+// the kernel's protected_symlinks rule has it (here in any sticky folder, the guard on or off).
+// Its owner is read before its target: in a sticky folder no one else may replace it after.
+bool elo_confiavel(const std::string &elo, const struct stat &st)
 {
-    std::string p = caminho;
-    for (int saltos = 0; saltos < 40; ++saltos) {
-        std::array<char, 4096> destino{};
-        const ssize_t n = ::readlink(p.c_str(), destino.data(), destino.size());
-        if (n < 0) {
-            if (errno == EINVAL || errno == ENOENT)
-                return p;
-            throw ErroES::do_sistema(errno);
-        }
-        if (n == 0)
-            return p;
-        if (std::size_t(n) == destino.size())
-            throw ErroES::do_sistema(ENAMETOOLONG);
-        const std::string alvo(destino.data(), std::size_t(n));
-        p = alvo.front() == '/' ? alvo : pasta_de(p) + alvo;
-    }
-    throw ErroES::do_sistema(ELOOP);
+    struct stat pasta {};
+    if (::stat(pasta_para_abrir(elo).c_str(), &pasta) != 0)
+        throw ErroES::do_sistema(errno);
+    return !(pasta.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || st.st_uid == pasta.st_uid;
 }
 
 // What a failed open reports. Anything but a regular file (a socket cannot even be opened)
@@ -49,10 +37,11 @@ ErroES erro_de_abertura(const std::string &caminho, int erro)
 }
 
 // Opened without ever waiting (a FIFO would wait for a writer, a terminal for its line) and
-// kept only if it is a regular file. -1 with errno when the open itself fails.
+// kept only if it is a regular file. The path is one caminho_final gave: a link found in its
+// place was put there since, and is not followed (ELOOP). -1 with errno when the open fails.
 int abre_sem_esperar(const std::string &caminho, int modo)
 {
-    Descritor d{::open(caminho.c_str(), modo | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    Descritor d{::open(caminho.c_str(), modo | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW)};
     if (d.fd < 0)
         return -1;
     struct stat st {};
@@ -62,6 +51,9 @@ int abre_sem_esperar(const std::string &caminho, int modo)
         throw ErroES::de_numero(5);
     return d.solta();
 }
+
+// What abre_para_travar gives when a link has taken the file's place since it was followed.
+constexpr int virou_elo = -2;
 
 // The file opened for its lock: for writing where the player may (NFS grants an exclusive
 // lock only then), else for reading. -1 when there is no file.
@@ -73,15 +65,17 @@ int abre_para_travar(const std::string &alvo)
         if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY))
             break;
     }
+    if (fd < 0 && errno == ELOOP)
+        return virou_elo;
     if (fd < 0 && errno != ENOENT)
         throw erro_de_abertura(alvo, errno);
     return fd;
 }
 
-// 0, or the errno of the write that failed.
-int escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho)
+// 0, or the errno of the write that failed; `escritos` counts the bytes that did go.
+int escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho, std::size_t &escritos)
 {
-    std::size_t escritos = 0;
+    escritos = 0;
     while (escritos < tamanho) {
         const ssize_t n = ::pwrite(fd, dados + escritos, tamanho - escritos, off_t(escritos));
         if (n < 0 && errno == EINTR)
@@ -91,6 +85,12 @@ int escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho)
         escritos += std::size_t(n);
     }
     return 0;
+}
+
+int escreve_tudo(int fd, const std::uint8_t *dados, std::size_t tamanho)
+{
+    std::size_t escritos = 0;
+    return escreve_tudo(fd, dados, tamanho, escritos);
 }
 
 bool sem_espaco(int erro)
@@ -172,14 +172,24 @@ bool substitui(const std::string &alvo, int pasta, const struct stat &antigo, co
     return true;
 }
 
-// Writes over the file, cuts it to its length and syncs it. The file is never shorter than
-// the new contents meanwhile. An error after the write leaves the new bytes in the file.
-void grava_no_lugar(const std::string &alvo, const std::uint8_t *dados, std::size_t tamanho)
+// Writes over the locked file, cuts it to its length and syncs it. The file is never shorter
+// than the new contents meanwhile. An error after the write leaves the new bytes in the file.
+// Another file (or a link) put in its place since it was locked is refused, never written.
+void grava_no_lugar(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho, bool *chegou)
 {
-    Descritor d{abre_sem_esperar(alvo, O_WRONLY)};
+    Descritor d{abre_sem_esperar(trava.alvo(), O_WRONLY)};
     if (d.fd < 0)
-        throw erro_de_abertura(alvo, errno);
-    if (const int erro = escreve_tudo(d.fd, dados, tamanho))
+        throw errno == ELOOP ? ErroES::de_numero(5) : erro_de_abertura(trava.alvo(), errno);
+    struct stat aberto {}, travado {};
+    if (::fstat(d.fd, &aberto) != 0 || ::fstat(trava.fd(), &travado) != 0)
+        throw ErroES::do_sistema(errno);
+    if (!mesmo_arquivo(aberto, travado))
+        throw ErroES::de_numero(5);
+    std::size_t escritos = 0;
+    const int erro = escreve_tudo(d.fd, dados, tamanho, escritos);
+    if (chegou && escritos > 0)
+        *chegou = true;
+    if (erro)
         throw ErroES::do_sistema(erro);
     if (::ftruncate(d.fd, off_t(tamanho)) != 0 || ::fsync(d.fd) != 0)
         throw ErroES::do_sistema(errno);
@@ -227,20 +237,79 @@ Descritor::~Descritor()
         ::close(fd);
 }
 
+std::string caminho_final(const std::string &caminho)
+{
+    std::string p = caminho;
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return p;
+            throw ErroES::do_sistema(errno);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return p;
+        if (!elo_confiavel(p, st))
+            throw ErroES::de_numero(5);
+        std::array<char, 4096> destino{};
+        const ssize_t n = ::readlink(p.c_str(), destino.data(), destino.size());
+        if (n < 0) {
+            // Replaced by a file meanwhile: the open that follows sees what is there now.
+            if (errno == EINVAL || errno == ENOENT)
+                return p;
+            throw ErroES::do_sistema(errno);
+        }
+        if (n == 0)
+            return p;
+        if (std::size_t(n) == destino.size())
+            throw ErroES::do_sistema(ENAMETOOLONG);
+        const std::string alvo(destino.data(), std::size_t(n));
+        p = alvo.front() == '/' ? alvo : pasta_de(p) + alvo;
+    }
+    throw ErroES::do_sistema(ELOOP);
+}
+
 int abre_para_ler(const std::string &caminho)
 {
-    const int fd = abre_sem_esperar(caminho, O_RDONLY);
-    if (fd < 0 && errno != ENOENT)
-        throw erro_de_abertura(caminho, errno);
-    return fd;
+    // Each round follows a link put in the file's place after the last one was followed.
+    for (int volta = 0; volta < 40; ++volta) {
+        const std::string alvo = caminho_final(caminho);
+        const int fd = abre_sem_esperar(alvo, O_RDONLY);
+        if (fd >= 0 || errno == ENOENT)
+            return fd;
+        if (errno != ELOOP)
+            throw erro_de_abertura(alvo, errno);
+    }
+    throw ErroES::do_sistema(ELOOP);
 }
 
 TravaArquivo::TravaArquivo(const std::string &caminho) : m_caminho(caminho) {}
 
 TravaArquivo::~TravaArquivo()
 {
+    solta();
+}
+
+void TravaArquivo::solta()
+{
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_pasta >= 0)
+        ::close(m_pasta);
+    m_fd = m_pasta = -1;
+}
+
+// The previous version's lock, on the folder that holds the file. Where the folder cannot be
+// opened (a folder the players may not list) or locked, that version saved without it.
+bool TravaArquivo::trava_pasta()
+{
+    Descritor pasta{::open(pasta_para_abrir(m_alvo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (pasta.fd < 0)
+        return true;
+    if (::flock(pasta.fd, LOCK_EX | LOCK_NB) != 0)
+        return errno != EWOULDBLOCK;
+    m_pasta = pasta.solta();
+    return true;
 }
 
 bool TravaArquivo::tenta()
@@ -250,28 +319,31 @@ bool TravaArquivo::tenta()
     // Each round follows a rename that replaced the file while we waited for its lock.
     for (int volta = 0; volta < 100; ++volta) {
         m_alvo = caminho_final(m_caminho);
-        Descritor d{abre_para_travar(m_alvo)};
-        if (d.fd < 0) {
-            m_vez = true;   // no file yet
-            return true;
-        }
-        if (::flock(d.fd, LOCK_EX | LOCK_NB) != 0) {
+        const int aberto = abre_para_travar(m_alvo);
+        if (aberto == virou_elo)
+            continue;
+        Descritor d{aberto};
+        bool nosso = d.fd < 0;   // no file yet: the folder's lock alone
+        if (!nosso && ::flock(d.fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return false;
-            // A file system without locks: saved without one, as before there was one.
-            m_fd = d.solta();
-            m_vez = true;
-            return true;
+            nosso = true;   // a file system without locks: saved without one, as before there was one
+        } else if (!nosso) {
+            struct stat travado {}, agora {};
+            if (::fstat(d.fd, &travado) != 0)
+                throw ErroES::do_sistema(errno);
+            nosso = ::lstat(m_alvo.c_str(), &agora) == 0 && mesmo_arquivo(travado, agora);
         }
-        struct stat travado {}, agora {};
-        if (::fstat(d.fd, &travado) != 0)
-            throw ErroES::do_sistema(errno);
-        const bool presente = ::stat(m_alvo.c_str(), &agora) == 0;
-        if (presente && mesmo_arquivo(travado, agora)) {
-            m_fd = d.solta();
-            m_vez = true;
-            return true;
+        if (!nosso)
+            continue;
+        m_fd = d.solta();
+        // The file's lock first, then the folder's: a game of either version waits, never both.
+        if (!trava_pasta()) {
+            solta();
+            return false;
         }
+        m_vez = true;
+        return true;
     }
     return false;
 }
@@ -286,7 +358,7 @@ void TravaArquivo::espera()
     }
 }
 
-bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho)
+bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho, bool *chegou)
 {
     const std::string &alvo = trava.alvo();
     if (trava.fd() < 0)
@@ -304,7 +376,7 @@ bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::si
         apaga_temporarios_velhos(pasta.fd, alvo);
     const bool pode_substituir = pasta.fd >= 0 && antigo.st_nlink == 1 && !tem_atributos(trava.fd());
     if (!pode_substituir || !substitui(alvo, pasta.fd, antigo, dados, tamanho))
-        grava_no_lugar(alvo, dados, tamanho);
+        grava_no_lugar(trava, dados, tamanho, chegou);
     return true;
 }
 

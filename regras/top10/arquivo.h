@@ -19,8 +19,15 @@ struct Descritor {
 
 // Opens the file for reading without ever waiting (a FIFO would wait for a writer). -1 when it
 // does not exist; anything but a regular file (a folder, a FIFO, a device) raises "File access
-// denied", any other failure its ErroES.
+// denied", any other failure its ErroES. Symbolic links are followed as a save follows them.
 int abre_para_ler(const std::string &caminho);
+
+// The file a save writes and a load reads: the path with the symbolic links at its end
+// followed, so a link stays a link and its target gets the scores. A link in a sticky folder
+// is followed only when the player or the folder's owner made it: one that another player
+// planted there raises "File access denied" (the kernel's own guard, which a game that reads
+// the link itself would skip, and which may be off).
+std::string caminho_final(const std::string &caminho);
 
 // How long a save waits for another game's, and how often it tries again meanwhile.
 inline constexpr int espera_trava_ms = 5000;
@@ -32,6 +39,9 @@ inline constexpr int passo_trava_ms = 10;
 // dropped for the file now there. Before the first save there is no file to lock: that save
 // makes the file only if no other game made it meanwhile (grava_travado). On a file system
 // without locks the save goes ahead without one.
+// Games of the previous version took turns under a lock on the folder that holds the file
+// instead: that lock is taken too, wherever the folder can be opened, so both versions take
+// turns.
 class TravaArquivo {
 public:
     explicit TravaArquivo(const std::string &caminho);
@@ -52,9 +62,13 @@ public:
     int fd() const { return m_fd; }
 
 private:
+    void solta();
+    bool trava_pasta();
+
     std::string m_caminho;
     std::string m_alvo;
     int m_fd = -1;
+    int m_pasta = -1;   // the folder, locked as the previous version locks it
     bool m_vez = false;
 };
 
@@ -66,7 +80,10 @@ private:
 // "File access denied". A new file gets mode 0666 less the umask. Temporary files that killed
 // saves left are cleared. False, with nothing written, when there was no file at the lock and
 // another game has made one since: take the lock again and redo the save.
-bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho);
+// `chegou`, when given, is set once any of the new bytes are in the file: an error raised
+// after that (a sync that failed after an in-place write) may leave them there.
+bool grava_travado(const TravaArquivo &trava, const std::uint8_t *dados, std::size_t tamanho,
+                   bool *chegou = nullptr);
 
 // Takes the lock and saves; once more if another game made the file meanwhile. False, with
 // nothing written, while another game holds the lock. Never waits.

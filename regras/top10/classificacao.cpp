@@ -31,6 +31,39 @@ std::int32_t insere(Tabela t, std::int32_t nova_chave, std::int32_t pares, std::
     return fora_do_top10;
 }
 
+Tabela rapido(TRecordes &r)
+{
+    return {r.nomes_rapido, r.pares_rapido, r.tempo_rapido, r.tempo_rapido};
+}
+
+Tabela menos_pares(TRecordes &r)
+{
+    return {r.nomes_pares, r.pares_pares, r.tempo_pares, r.pares_pares};
+}
+
+// The row `linha` of `antes`, found again in `agora`: the same name slot, attempts and time.
+std::int32_t acha_linha(Tabela agora, Tabela antes, std::int32_t linha)
+{
+    const auto l = std::size_t(linha);
+    for (std::size_t i = 1; i <= 10; ++i)
+        if (agora.nomes[i] == antes.nomes[l] && agora.pares[i] == antes.pares[l] && agora.tempo[i] == antes.tempo[l])
+            return std::int32_t(i);
+    return fora_do_top10;
+}
+
+// This game's row in one table after other games saved over its failed save: where that save's
+// row still stands, else ranked again.
+std::int32_t reencontra(Tabela agora, Tabela tentada, std::int32_t linha, std::int32_t chave, std::int32_t pares,
+                        std::int32_t tempo)
+{
+    if (linha != fora_do_top10) {
+        const std::int32_t achada = acha_linha(agora, tentada, linha);
+        if (achada != fora_do_top10)
+            return achada;
+    }
+    return insere(agora, chave, pares, tempo);
+}
+
 void copia_ate_nul(NomeRecorde &slot, const NomeRecorde &nome)
 {
     const auto fim = std::find(nome.begin(), nome.end(), std::uint8_t(0));
@@ -43,10 +76,8 @@ void copia_ate_nul(NomeRecorde &slot, const NomeRecorde &nome)
 Classificacao classifica(TRecordes &r, std::int32_t pares, std::int32_t tempo)
 {
     Classificacao c;
-    c.pos_rapido = insere({r.nomes_rapido, r.pares_rapido, r.tempo_rapido, r.tempo_rapido},
-                          tempo, pares, tempo);
-    c.pos_pares = insere({r.nomes_pares, r.pares_pares, r.tempo_pares, r.pares_pares},
-                         pares, pares, tempo);
+    c.pos_rapido = insere(rapido(r), tempo, pares, tempo);
+    c.pos_pares = insere(menos_pares(r), pares, pares, tempo);
     return c;
 }
 
@@ -102,15 +133,31 @@ bool tenta_guardar_resultado(TRecordes &r, VistoNoArquivo &visto, Classificacao 
         }
         const BytesRecordes agora = serializa(no_disco);
         if (legivel && agora != visto.conhecido && agora != visto.tentado) {
-            // Another game saved in between: its rows stay, and this result takes its place among them.
+            // Another game saved in between: its rows stay, and this result takes its place among
+            // them, once: a row that this game's failed save left is this result's already.
             r = no_disco;
             visto.conhecido = agora;
-            c = classifica(r, pares, tempo);
+            if (visto.tentado) {
+                TRecordes tentado = desserializa(*visto.tentado);
+                c.pos_rapido = reencontra(rapido(r), rapido(tentado), c.pos_rapido, tempo, pares, tempo);
+                c.pos_pares = reencontra(menos_pares(r), menos_pares(tentado), c.pos_pares, pares, pares, tempo);
+            } else {
+                c = classifica(r, pares, tempo);
+            }
         }
         guarda_nome(r, c, nome_novo);
         const BytesRecordes bytes = serializa(r);
-        visto.tentado = bytes;
-        if (grava_travado(trava, bytes.data(), bytes.size())) {
+        bool chegou = false;
+        bool feita = false;
+        try {
+            feita = grava_travado(trava, bytes.data(), bytes.size(), &chegou);
+        } catch (const ErroES &) {
+            // Only bytes that reached the file can be found there later as this game's own.
+            if (chegou)
+                visto.tentado = bytes;
+            throw;
+        }
+        if (feita) {
             visto.conhecido = bytes;
             visto.tentado.reset();
             return true;

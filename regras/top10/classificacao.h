@@ -46,8 +46,8 @@ PainelResultado painel_dois_jogadores(std::int32_t pontos1, std::int32_t pontos2
 void guarda_nome(TRecordes &r, const Classificacao &c, const NomeRecorde &nome_novo);
 
 // What a result panel knows of the file: the bytes it last loaded or saved, and those of a save
-// of its own that failed, which may have reached the file all the same (a sync that failed
-// after an in-place write).
+// of its own that failed after they reached the file (a sync that failed after an in-place
+// write), which may be there still.
 struct VistoNoArquivo {
     BytesRecordes conhecido{};
     std::optional<BytesRecordes> tentado;
@@ -57,7 +57,8 @@ struct VistoNoArquivo {
 // another game's save holds the file's lock. Under the lock it loads the file again. If the
 // file holds neither what this panel knows nor its own failed save, another game saved
 // meanwhile: this game's result (`pares`, `tempo`) is ranked again into what is on disk now, by
-// the same rules, and `c` takes the rows it now has. A file that cannot be read is replaced by
+// the same rules, and `c` takes the rows it now has; a table that already holds the row of
+// this game's own failed save keeps it there instead. A file that cannot be read is replaced by
 // this panel's tables, as a game alone would save them. Then it stores the name at those rows
 // and saves. On success `visto` holds the bytes saved. An error of the save propagates.
 bool tenta_guardar_resultado(TRecordes &r, VistoNoArquivo &visto, Classificacao &c, std::int32_t pares,

@@ -1,5 +1,7 @@
 #include "regras/top10/nome.h"
 
+#include "regras/top10/letras_proximas.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -21,14 +23,25 @@ char32_t caractere_cp1252(std::uint8_t b)
     return b;
 }
 
-std::uint8_t byte_cp1252(char32_t c)
+// The character's own byte; -1 when the code page lacks it.
+int byte_cp1252(char32_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return std::uint8_t(c);
+        return int(c);
     for (int i = 0; i < 32; ++i)
         if (faixa_80[i] == c && c != 0)
-            return std::uint8_t(0x80 + i);
-    return '?';
+            return 0x80 + i;
+    return -1;
+}
+
+// Characters nobody sees: combining marks left alone, joiners, direction marks, variation
+// selectors, byte order marks.
+bool invisivel(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF)
+           || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x200B && c <= 0x200F)
+           || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F)
+           || c == 0xFEFF;
 }
 
 void poe_utf8(std::string &s, char32_t c)
@@ -82,9 +95,29 @@ char32_t proximo_utf8(const std::string &s, std::size_t &i)
 std::string utf8_para_cp1252(const std::string &utf8)
 {
     std::string bytes;
-    for (std::size_t i = 0; i < utf8.size();)
-        bytes += char(byte_cp1252(proximo_utf8(utf8, i)));
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = proximo_utf8(utf8, i);
+        if (const int b = byte_cp1252(c); b >= 0)
+            bytes += char(b);
+        else
+            bytes += letra_proxima(c);
+    }
     return bytes;
+}
+
+std::vector<std::string> letras_nao_guardadas(const std::string &utf8)
+{
+    std::vector<std::string> letras;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = proximo_utf8(utf8, i);
+        if (byte_cp1252(c) >= 0 || invisivel(c))
+            continue;
+        std::string letra;
+        poe_utf8(letra, c);
+        if (std::find(letras.begin(), letras.end(), letra) == letras.end())
+            letras.push_back(letra);
+    }
+    return letras;
 }
 
 NomeRecorde pega_nome(const std::string &texto_utf8)

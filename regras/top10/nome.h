@@ -3,12 +3,20 @@
 #include "regras/top10/recordes.h"
 
 #include <string>
+#include <vector>
 
 inline constexpr std::size_t maximo_nome = 13;
 
-// UTF-8 text to Windows-1252 bytes; a character the code page lacks (or a broken UTF-8
-// sequence) becomes '?'.
+// UTF-8 text to Windows-1252 bytes, never '?' for what the code page lacks: a letter becomes
+// its nearest letter there ("Ł" "L", "Ő" "Ö", "Ж" "Ž", "Θ" "Th"); a character with no near
+// letter (a Chinese or Arabic letter, an emoji, a mark left alone, a broken UTF-8 sequence) is
+// left out.
 std::string utf8_para_cp1252(const std::string &utf8);
+
+// The characters of a UTF-8 text that a name slot cannot keep as they are, each once, in the
+// order typed, as UTF-8. Invisible ones (joiners, direction marks, lone combining marks) are
+// left out too, but not listed.
+std::vector<std::string> letras_nao_guardadas(const std::string &utf8);
 
 // One space, the typed characters (at most 13) and NUL bytes up to the end of the slot.
 NomeRecorde pega_nome(const std::string &texto_utf8);
