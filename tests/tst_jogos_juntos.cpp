@@ -1,7 +1,9 @@
 // Games that share one score folder, each a real process (tests/outro_jogo.cpp), some as other
-// users: a two-player panel never enters the tables, a damaged file never blocks Close, a save
-// that failed after writing is not counted twice on retry, a save keeps the file's owner,
-// group and ACL, and saves take turns in a folder the players may not list.
+// users: the Top 10 button reads the file again once a result is done, a damaged file never
+// blocks Close, a link another player planted in a sticky folder is never written through, a
+// save that failed after writing is not counted twice on retry (nor two equal first saves
+// once), a save keeps the file's owner, group and ACL, saves take turns in a folder the
+// players may not list, and with a game of the previous version (tests/jogo_anterior.cpp).
 #include "bytes_de_arquivo.h"
 #include "acl_de_teste.h"
 #include "como_jogador.h"
@@ -10,15 +12,20 @@
 #include "regras/top10/classificacao.h"
 #include "regras/top10/nome.h"
 #include "janelas/top10/tfrmtop10.h"
+#include "regras/tempo.h"
+#include "plataforma/controles/rotulo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +43,7 @@ struct Jogador {
 constexpr gid_t grupo_jogos = 60900;
 const Jogador alice{60901, 60901, {grupo_jogos}};
 const Jogador bob{60902, 60902, {grupo_jogos}};
+const Jogador mallory{60903, 60903, {}};
 const Jogador ninguem{usuario_comum, grupo_comum, {}};
 
 QByteArray como_bytes(const TRecordes &r)
@@ -77,6 +85,45 @@ struct stat estado_de(const QString &caminho)
     return st;
 }
 
+// The 60 texts the Top 10 tables show for these tables, label by label.
+QStringList rotulos_de(const TRecordes &r)
+{
+    QStringList t;
+    const auto coluna = [&](auto f) {
+        for (std::size_t i = 1; i <= 10; ++i)
+            t << f(i);
+    };
+    const auto nome = [](const NomeRecorde &n) { return QString::fromStdString(texto_nome(n)); };
+    const auto tempo = [](std::int32_t v) { return QString::fromStdString(texto_tempo(v)); };
+    coluna([&](std::size_t i) { return nome(r.nomes_rapido[i]); });
+    coluna([&](std::size_t i) { return tempo(r.tempo_rapido[i]); });
+    coluna([&](std::size_t i) { return QString::number(r.pares_rapido[i]); });
+    coluna([&](std::size_t i) { return nome(r.nomes_pares[i]); });
+    coluna([&](std::size_t i) { return tempo(r.tempo_pares[i]); });
+    coluna([&](std::size_t i) { return QString::number(r.pares_pares[i]); });
+    return t;
+}
+
+QStringList rotulos_de(const TfrmTop10 &t)
+{
+    QStringList l;
+    for (const Rotulo *r : t.Label)
+        l << r->texto();
+    return l;
+}
+
+// Whether some game holds the lock on the folder, as the previous version takes it. Probed
+// without waiting: a lock it gets is let go at once.
+bool pasta_travada(const QString &pasta)
+{
+    const int fd = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool travada = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return travada;
+}
+
 } // namespace
 
 class tst_jogos_juntos : public QObject {
@@ -89,7 +136,7 @@ class tst_jogos_juntos : public QObject {
 
     // Starts another game: `antes` runs it (strace), `como` as another user (root only).
     void comeca(QProcess &p, const QStringList &args, std::optional<Jogador> como = {},
-                const QStringList &antes = {}) const
+                const QStringList &antes = {}, const QString &programa = "outro_jogo") const
     {
         QStringList comando = antes;
         if (como) {
@@ -99,7 +146,7 @@ class tst_jogos_juntos : public QObject {
             comando << "setpriv" << QString("--reuid=%1").arg(como->uid) << QString("--regid=%1").arg(como->gid)
                     << (grupos.isEmpty() ? QString("--clear-groups") : "--groups=" + grupos.join(',')) << "--";
         }
-        comando << QCoreApplication::applicationDirPath() + "/outro_jogo" << pasta() << args;
+        comando << QCoreApplication::applicationDirPath() + "/" + programa << pasta() << args;
         QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
         amb.insert("HOME", casa->path());
         amb.remove("XDG_RUNTIME_DIR");
@@ -146,15 +193,22 @@ class tst_jogos_juntos : public QObject {
 private slots:
     void init();
     void cleanup();
-    void painel_de_dois_jogadores_nao_entra();
+    void top10_le_o_arquivo_depois_do_resultado_data();
+    void top10_le_o_arquivo_depois_do_resultado();
+    void elo_em_pasta_colante_data();
+    void elo_em_pasta_colante();
     void arquivo_danificado_no_fechar_data();
     void arquivo_danificado_no_fechar();
     void falha_depois_de_escrever_nao_duplica();
+    void falha_refeita_depois_de_outro_jogo();
     void dono_grupo_e_acl_ficam_data();
     void dono_grupo_e_acl_ficam();
     void tres_jogos_tem_vez_data();
     void tres_jogos_tem_vez();
+    void primeiro_arquivo_de_dois_jogos_data();
     void primeiro_arquivo_de_dois_jogos();
+    void versao_anterior_na_mesma_pasta_data();
+    void versao_anterior_na_mesma_pasta();
 };
 
 void tst_jogos_juntos::init()
@@ -176,11 +230,20 @@ void tst_jogos_juntos::cleanup()
     casa.reset();
 }
 
-// Game A ends a two-player game and closes its panel, then switches to one player. Game B saves
-// a result. A's Top 10 button shows the old two-player panel again and A presses Close: that
-// panel ranked nothing, so nothing of A's reaches the file.
-void tst_jogos_juntos::painel_de_dois_jogadores_nao_entra()
+void tst_jogos_juntos::top10_le_o_arquivo_depois_do_resultado_data()
 {
+    QTest::addColumn<bool>("arcade");
+    QTest::newRow("one-player result saved by Close") << true;
+    QTest::newRow("two-player result") << false;
+}
+
+// Game A ends a game and closes its result panel (a one-player result with Close, which saves
+// it; a two-player one, which saves nothing). Game B, another process, then saves a result. A's
+// Top 10 button shows the file as B left it, A's own two-player game having entered nothing;
+// and once the file is damaged, A's Top 10 button says so, as before A's game ended.
+void tst_jogos_juntos::top10_le_o_arquivo_depois_do_resultado()
+{
+    QFETCH(bool, arcade);
     const QString antes = QDir::currentPath();
     QVERIFY(QDir::setCurrent(pasta()));
     QStringList caixas;
@@ -189,30 +252,104 @@ void tst_jogos_juntos::painel_de_dois_jogadores_nao_entra()
         return std::nullopt;
     });
     recordes = TRecordes{};
+    TRecordes de_a = tabelas_escalonadas();
     {
         TfrmTop10 a;
         frmTop10 = &a;
-        a.insere_recorde({false, 27, 130, 13, 14});   // a two-player game's attempts and time
+        a.insere_recorde({arcade, 27, 130, 13, 14});
         a.show();
-        QCOMPARE(a.plaviso->texto(), QStringLiteral("Player2 won !"));
-        QTest::mouseClick(a.btnclose, Qt::LeftButton);
+        if (arcade) {
+            a.edname->setText("Ana");
+            QTest::mouseClick(a.btnclose, Qt::LeftButton);
+            de_a = depois_de(de_a, {{27, 130, "Ana"}});
+            QVERIFY(a.plmessage->isHidden());
+            a.close();
+        } else {
+            QCOMPARE(a.plaviso->texto(), QStringLiteral("Player2 won !"));
+            QTest::mouseClick(a.btnclose, Qt::LeftButton);
+        }
         QVERIFY(!a.isVisible());
+        QCOMPARE(le(arquivo()), como_bytes(de_a));
 
         QCOMPARE(joga({"30", "500", "Bia"}), (QStringList{"pronto", "tabelas"}));
-        const QByteArray de_b = como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Bia"}}));
-        QCOMPARE(le(arquivo()), de_b);
+        const TRecordes de_b = depois_de(de_a, {{30, 500, "Bia"}});
+        QCOMPARE(le(arquivo()), como_bytes(de_b));
 
         a.show();   // the Top 10 button
-        QVERIFY(!a.plmessage->isHidden());
-        QTest::mouseClick(a.btnclose, Qt::LeftButton);
-        QVERIFY(!a.gravando());
-        QCOMPARE(le(arquivo()), de_b);
-        QVERIFY(!a.isVisible());
+        QVERIFY(a.plmessage->isHidden());
+        QCOMPARE(rotulos_de(a), rotulos_de(de_b));
+        a.close();
+        QCOMPARE(le(arquivo()), como_bytes(de_b));
+
+        QVERIFY(QFile::resize(arquivo(), 100));
+        a.show();
+        QCOMPARE(caixas, QStringList{"Read beyond end of file"});
+        QCOMPARE(rotulos_de(a), rotulos_de(de_b));
+        a.close();
         frmTop10 = nullptr;
     }
     responde_caixas({});
     QDir::setCurrent(antes);
-    QCOMPARE(caixas, QStringList{});
+}
+
+void tst_jogos_juntos::elo_em_pasta_colante_data()
+{
+    QTest::addColumn<QString>("dono");   // who made the link
+    QTest::addColumn<bool>("seguido");
+    QTest::newRow("planted by another player: refused") << "mallory" << false;
+    QTest::newRow("the player's own link") << "alice" << true;
+    QTest::newRow("the folder owner's link") << "pasta" << true;
+}
+
+// A sticky folder anyone may write (1777) holds top10.dat, Mallory's. Alice's game ends and its
+// panel opens; then top10.dat is replaced by a symbolic link to a private file of Alice's, and
+// she presses Close. The save writes through the link only where Alice or the folder's owner
+// made it: a link another player planted there is refused, as the kernel's own guard
+// (fs.protected_symlinks) refuses it, whether that guard is on or off.
+void tst_jogos_juntos::elo_em_pasta_colante()
+{
+    QFETCH(QString, dono);
+    QFETCH(bool, seguido);
+    if (::geteuid() != 0)
+        QSKIP("needs root to play as two other users");
+    const QByteArray d = QFile::encodeName(pasta());
+    QCOMPARE(::chown(d.constData(), 0, 0), 0);
+    QCOMPARE(::chmod(d.constData(), 01777), 0);
+    QCOMPARE(::chown(nome_arquivo().constData(), mallory.uid, mallory.gid), 0);
+    QCOMPARE(::chmod(nome_arquivo().constData(), 0666), 0);
+    // Alice's private file, in a folder of her own.
+    const QString dela = casa->filePath("alice");
+    QVERIFY(QDir(casa->path()).mkdir("alice"));
+    QCOMPARE(::chown(QFile::encodeName(dela).constData(), alice.uid, alice.gid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dela).constData(), 0700), 0);
+    const QString notas = dela + "/notes.txt";
+    escreve(notas, "private notes\n");
+    QCOMPARE(::chown(QFile::encodeName(notas).constData(), alice.uid, alice.gid), 0);
+    QCOMPARE(::chmod(QFile::encodeName(notas).constData(), 0600), 0);
+
+    QProcess jogo;
+    comeca(jogo, {"30", "500", "Alice", "--espera"}, alice);
+    QCOMPARE(linha(jogo), QStringLiteral("pronto"));
+    const QByteArray elo = QFile::encodeName(dir->filePath("elo"));
+    QCOMPARE(::symlink(QFile::encodeName(notas).constData(), elo.constData()), 0);
+    const uid_t uid = dono == "mallory" ? mallory.uid : dono == "alice" ? alice.uid : 0;
+    QCOMPARE(::lchown(elo.constData(), uid, uid), 0);
+    QCOMPARE(::rename(elo.constData(), nome_arquivo().constData()), 0);
+    jogo.write("\n");
+    jogo.closeWriteChannel();
+    const QStringList disse = ate_o_fim(jogo);
+
+    QVERIFY(QFileInfo(arquivo()).isSymLink());
+    if (!seguido) {
+        QCOMPARE(disse, QStringList{"caixa: File access denied"});
+        QCOMPARE(le(notas), QByteArray("private notes\n"));
+        return;
+    }
+    // Not a score file: replaced by the game's own tables, as a damaged one is.
+    QCOMPARE(disse, QStringList{"tabelas"});
+    QCOMPARE(le(notas), como_bytes(depois_de(tabelas_escalonadas(), {{30, 500, "Alice"}})));
+    QCOMPARE(estado_de(notas).st_uid, alice.uid);
+    QCOMPARE(estado_de(notas).st_mode & 07777, mode_t(0600));
 }
 
 void tst_jogos_juntos::arquivo_danificado_no_fechar_data()
@@ -288,6 +425,37 @@ void tst_jogos_juntos::falha_depois_de_escrever_nao_duplica()
     QCOMPARE(le(arquivo()), esperado);
     QCOMPARE(le(outro_nome), esperado);
     QCOMPARE(estado_de(arquivo()).st_ino, inode);
+}
+
+// Bob's save is written in place (the file has a second name) and its sync fails (EIO,
+// injected): his row is in the file all the same, and he sees the error. Alice's game then
+// saves, ranking her result into that file. Bob presses Close again: his result is found where
+// it stands now, so it is in each table once, beside Alice's.
+void tst_jogos_juntos::falha_refeita_depois_de_outro_jogo()
+{
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed (scripts/test installs it)");
+    const QString outro_nome = dir->filePath("copia.dat");
+    QCOMPARE(::link(nome_arquivo().constData(), QFile::encodeName(outro_nome).constData()), 0);
+    QProcess bob;
+    comeca(bob, {"30", "500", "Bob", "--espera", "--fechas", "2"}, {},
+           {"strace", "-f", "-qq", "-o", "/dev/null", "-P", arquivo(), "-e", "trace=fsync,fdatasync",
+            "-e", "inject=fsync,fdatasync:error=EIO:when=1"});
+    QCOMPARE(linha(bob), QStringLiteral("pronto"));
+    bob.write("\n");
+    QCOMPARE(linha(bob), QStringLiteral("caixa: I/O error 5"));
+    const TRecordes com_bob = depois_de(tabelas_escalonadas(), {{30, 500, "Bob"}});
+    QCOMPARE(le(arquivo()), como_bytes(com_bob));
+
+    QCOMPARE(joga({"60", "250", "Alice"}), (QStringList{"pronto", "tabelas"}));
+    const QByteArray esperado = como_bytes(depois_de(com_bob, {{60, 250, "Alice"}}));
+    QCOMPARE(le(arquivo()), esperado);
+
+    bob.write("\n");
+    bob.closeWriteChannel();
+    QCOMPARE(ate_o_fim(bob), QStringList{"tabelas"});
+    QCOMPARE(le(arquivo()), esperado);
+    QCOMPARE(le(outro_nome), esperado);
 }
 
 void tst_jogos_juntos::dono_grupo_e_acl_ficam_data()
@@ -392,33 +560,119 @@ void tst_jogos_juntos::tres_jogos_tem_vez()
     QCOMPARE(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"top10.dat"});
 }
 
+void tst_jogos_juntos::primeiro_arquivo_de_dois_jogos_data()
+{
+    QTest::addColumn<bool>("iguais");
+    QTest::addColumn<bool>("sem_listar");   // a folder the players may not list (0733): no folder lock
+    QTest::newRow("two results") << false << false;
+    QTest::newRow("two equal results") << true << false;
+    QTest::newRow("two equal results, folder the players may not list") << true << true;
+}
+
 // No score file yet: two games press Close at the same moment, each with its slowed-down save
 // (strace). There is no file to lock, so each makes its file beside it and gives it the name
-// only if the other has not: the one that comes second ranks its result into the first's.
+// only if the other has not: the one that comes second ranks its result into the first's. Two
+// equal results (same name, attempts and time) are two rows: the second game never takes the
+// first one's file for its own.
 void tst_jogos_juntos::primeiro_arquivo_de_dois_jogos()
 {
+    QFETCH(bool, iguais);
+    QFETCH(bool, sem_listar);
+    std::optional<Jogador> como;
+    if (sem_listar) {
+        if (::geteuid() != 0)
+            QSKIP("needs root to play as another user in a folder of root's");
+        como = ninguem;
+        QCOMPARE(::chmod(QFile::encodeName(pasta()).constData(), 0733), 0);
+    }
     QVERIFY(QFile::remove(arquivo()));
     QStringList devagar;
     if (!QStandardPaths::findExecutable("strace").isEmpty())
         devagar = {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,fdatasync,syncfs",
                    "-e", "inject=fsync,fdatasync,syncfs:delay_enter=200000"};
-    const Resultado jogos[] = {{30, 500, "Ana"}, {60, 250, "Rui"}};
+    const Resultado jogos[] = {{30, 500, "Ana"}, iguais ? Resultado{30, 500, "Ana"} : Resultado{60, 250, "Rui"}};
     QProcess p[2];
     for (int i = 0; i < 2; ++i)
         comeca(p[i], {QString::number(jogos[i].pares), QString::number(jogos[i].tempo), jogos[i].nome, "--espera"},
-               {}, devagar);
+               como, devagar);
     for (QProcess &j : p)
         QCOMPARE(linha(j), QStringLiteral("pronto"));
     for (QProcess &j : p) {
         j.write("\n");
         j.closeWriteChannel();
     }
-    for (QProcess &j : p)
-        QCOMPARE(ate_o_fim(j), QStringList{"tabelas"});
+    for (QProcess &j : p) {
+        QStringList disse = ate_o_fim(j);
+        disse.removeAll("esperando");   // where the folder's lock makes the second one wait
+        QCOMPARE(disse, QStringList{"tabelas"});
+    }
+    ::chmod(QFile::encodeName(pasta()).constData(), 0777);
     TRecordes padrao;
     preenche_padrao(padrao);
     QCOMPARE(le(arquivo()), como_bytes(depois_de(padrao, {jogos[0], jogos[1]})));
     QCOMPARE(QDir(pasta()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"top10.dat"});
+}
+
+void tst_jogos_juntos::versao_anterior_na_mesma_pasta_data()
+{
+    QTest::addColumn<bool>("anterior_primeiro");
+    QTest::newRow("the previous version saving: this one waits") << true;
+    QTest::newRow("this version saving: the previous one waits") << false;
+}
+
+// A game of the previous version (tests/jogo_anterior.cpp, its own lock and save) shares the
+// folder. It locked the folder, not the file: this version takes that lock too while it saves,
+// so each waits for the other and both results are kept, ranked one into the other.
+void tst_jogos_juntos::versao_anterior_na_mesma_pasta()
+{
+    QFETCH(bool, anterior_primeiro);
+    const Resultado nosso{30, 500, "Ana"}, dele{60, 250, "Rui"};
+    const auto args = [](const Resultado &r) {
+        return QStringList{QString::number(r.pares), QString::number(r.tempo), r.nome};
+    };
+    QProcess anterior, jogo;
+    if (anterior_primeiro) {
+        // It holds its lock, having merged, while this version presses Close.
+        comeca(anterior, args(dele) << "--segura", {}, {}, "jogo_anterior");
+        comeca(jogo, args(nosso) << "--espera");
+        QCOMPARE(linha(anterior), QStringLiteral("pronto"));
+        QCOMPARE(linha(jogo), QStringLiteral("pronto"));
+        anterior.write("\n");
+        QCOMPARE(linha(anterior), QStringLiteral("travado"));
+        jogo.write("\n");
+        jogo.closeWriteChannel();
+        QCOMPARE(linha(jogo), QStringLiteral("esperando"));
+        QCOMPARE(le(arquivo()), como_bytes(tabelas_escalonadas()));
+        anterior.write("\n");
+        anterior.closeWriteChannel();
+        QCOMPARE(ate_o_fim(anterior), QStringList{"gravado"});
+        QCOMPARE(ate_o_fim(jogo), QStringList{"tabelas"});
+        QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {dele, nosso})));
+        return;
+    }
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed (scripts/test installs it)");
+    // This version's save is slowed down (strace) while it holds its locks, less than the 2 s the
+    // previous version waited before it gave up.
+    comeca(jogo, args(nosso) << "--espera", {},
+           {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=fsync,fdatasync,syncfs",
+            "-e", "inject=fsync,fdatasync,syncfs:delay_enter=400000"});
+    comeca(anterior, args(dele), {}, {}, "jogo_anterior");
+    QCOMPARE(linha(jogo), QStringLiteral("pronto"));
+    QCOMPARE(linha(anterior), QStringLiteral("pronto"));
+    jogo.write("\n");
+    jogo.closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(pasta_travada(pasta()) || jogo.state() == QProcess::NotRunning, 20000);
+    QVERIFY2(jogo.state() != QProcess::NotRunning, "this version saved without the folder's lock");
+    anterior.write("\n");
+    anterior.closeWriteChannel();
+    const QStringList disse_anterior = ate_o_fim(anterior);
+    QVERIFY2(disse_anterior == (QStringList{"esperando", "gravado"}), qPrintable(disse_anterior.join(" / ")));
+    // The probe above may have held the folder's lock for an instant as this game tried it.
+    QStringList disse = ate_o_fim(jogo);
+    disse.removeAll("esperando");
+    QCOMPARE(disse, QStringList{"tabelas"});
+    QCOMPARE(le(arquivo()), como_bytes(depois_de(tabelas_escalonadas(), {nosso, dele})));
 }
 
 QTEST_MAIN(tst_jogos_juntos)

@@ -8,6 +8,7 @@
 #include "regras/tempo.h"
 #include "regras/top10/nome.h"
 #include "janelas/top10/tfrmtop10.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -80,6 +82,13 @@ Bytes trecho(const Bytes &b, std::size_t inicio, std::size_t n)
     return Bytes(b.begin() + std::ptrdiff_t(inicio), b.begin() + std::ptrdiff_t(inicio + n));
 }
 
+// Typed key by key, each key giving its character, whatever the keyboard layout.
+void digita(QWidget *w, const QString &texto)
+{
+    for (const QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // File offsets of the arrays.
 constexpr std::size_t nomes_rapido_em = 0, pares_rapido_em = 176, tempo_rapido_em = 220;
 constexpr std::size_t nomes_pares_em = 264, pares_pares_em = 440, tempo_pares_em = 484;
@@ -122,13 +131,17 @@ private slots:
     void painel_resultado_data();
     void painel_resultado();
     void um_jogador_depois_de_dois_jogadores();
-    void leitura_que_falha_nao_toca_no_painel();
+    void arquivo_danificado_no_fim_do_jogo_data();
+    void arquivo_danificado_no_fim_do_jogo();
     void fechar_guarda_o_nome_data();
     void fechar_guarda_o_nome();
     void fechar_sem_linha_grava_as_tabelas_lidas();
     void fechar_em_dois_jogadores_nao_grava();
     void gravacao_que_falha_mantem_o_painel();
-    void nova_exibicao_com_vitoria_nao_recarrega();
+    void exibicao_da_vitoria_nao_recarrega();
+    void fechar_pela_janela_data();
+    void fechar_pela_janela();
+    void nome_com_letras_que_o_arquivo_nao_guarda();
     void clique_no_fundo_fecha_a_tabela();
     void outro_jogo_gravou_antes_do_fechar_data();
     void outro_jogo_gravou_antes_do_fechar();
@@ -446,23 +459,56 @@ void tst_top10::um_jogador_depois_de_dois_jogadores()
     QCOMPARE(janela->tamanho_externo(), QSize(353, 300));
 }
 
-void tst_top10::leitura_que_falha_nao_toca_no_painel()
+void tst_top10::arquivo_danificado_no_fim_do_jogo_data()
 {
-    escreve_recordes(tabelas_escalonadas());
-    janela->insere_recorde({.pares = 30, .tempo = 500});
-    janela->plmessage->hide();
-    escreve_arquivo("top10.dat", Bytes(100, 0));
-    try {
-        janela->insere_recorde({.pares = 1, .tempo = 1});
-        QFAIL("no error from a short file");
-    } catch (const ErroES &e) {
-        QCOMPARE(e.numero, 100);
-        QCOMPARE(std::string(e.what()), std::string("Read beyond end of file"));
+    QTest::addColumn<bool>("arcade");
+    QTest::addColumn<int>("tamanho");   // the damaged file's bytes
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("cut to 100 bytes") << true << 100 << "Read beyond end of file";
+    QTest::newRow("emptied") << true << 0 << "Read beyond end of file";
+    QTest::newRow("two players, cut to 100 bytes") << false << 100 << "Read beyond end of file";
+}
+
+// A file damaged before the game ends: the error is said once, and the result still gets its
+// panel, ranked against the default rows; Close replaces the damaged file and shows the tables.
+// A two-player panel saves nothing, as ever.
+void tst_top10::arquivo_danificado_no_fim_do_jogo()
+{
+    QFETCH(bool, arcade);
+    QFETCH(int, tamanho);
+    QFETCH(QString, erro);
+    escreve_arquivo("top10.dat", Bytes(std::size_t(tamanho), 'x'));
+    janela->define_placar(QStringLiteral("You flipped 30 pairs in 5:00"));
+    janela->insere_recorde({.um_jogador = arcade, .pares = 30, .tempo = 500, .pontos1 = 14, .pontos2 = 13});
+    QCOMPARE(mensagens.size(), 1);
+    QVERIFY2(mensagens[0].startsWith(erro), qPrintable(mensagens[0]));
+    QVERIFY(!janela->plmessage->isHidden());
+    TRecordes padrao;
+    preenche_padrao(padrao);
+    if (!arcade) {
+        QCOMPARE(mensagens[0], erro);
+        QCOMPARE(janela->plaviso->texto(), QStringLiteral("Player1 won !"));
+        QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+        QCOMPARE(le_arquivo("top10.dat"), Bytes(std::size_t(tamanho), 'x'));
+        QCOMPARE(mensagens.size(), 1);
+        return;
     }
-    QCOMPARE(janela->posicoes().pos_rapido, 1000);
-    QCOMPARE(janela->posicoes().pos_pares, 1000);
+    QVERIFY2(mensagens[0].contains(QStringLiteral("could not be read")), qPrintable(mensagens[0]));
+    QCOMPARE(janela->posicoes().pos_rapido, 1);
+    QCOMPARE(janela->posicoes().pos_pares, 1);
+    QVERIFY(!janela->plname->isHidden());
+
+    janela->show();
+    janela->edname->setText(QStringLiteral("Rita"));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QCOMPARE(mensagens.size(), 1);   // said once
+    TRecordes esperado = padrao;
+    guarda_nome(esperado, classifica(esperado, 30, 500), ::pega_nome("Rita"));
+    const BytesRecordes b = serializa(esperado);
+    QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
     QVERIFY(janela->plmessage->isHidden());
-    QCOMPARE(janela->tamanho_externo(), QSize(353, 300));
+    QCOMPARE(rotulo(1), QStringLiteral(" Rita"));
+    QCOMPARE(rotulo(2), QStringLiteral("Zanquel"));
 }
 
 void tst_top10::fechar_guarda_o_nome_data()
@@ -586,7 +632,10 @@ void tst_top10::fechar_em_dois_jogadores_nao_grava()
     QVERIFY(!guarda);
     QVERIFY(!janela->isVisible());
     QVERIFY(!QFile::exists("top10.dat"));
-    QVERIFY(!janela->plmessage->isHidden());   // shown again as it was left
+    // The result is done: the Top 10 button shows the tables, read from the file.
+    QVERIFY(!janela->exibindo_vitoria());
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(janela->tamanho_externo(), QSize(755, 373));
     QVERIFY(mensagens.isEmpty());
 }
 
@@ -617,7 +666,7 @@ void tst_top10::gravacao_que_falha_mantem_o_painel()
     QCOMPARE(rotulo(33), QStringLiteral(" Rute"));
 }
 
-void tst_top10::nova_exibicao_com_vitoria_nao_recarrega()
+void tst_top10::exibicao_da_vitoria_nao_recarrega()
 {
     escreve_recordes(tabelas_escalonadas());
     janela->show();
@@ -633,14 +682,145 @@ void tst_top10::nova_exibicao_com_vitoria_nao_recarrega()
     QCOMPARE(recordes.tempo_rapido[5], 500);   // the ranked copy survives the showing
     QCOMPARE(rotulo(3), QStringLiteral("dddddddddddddddd"));
     QVERIFY(!janela->plmessage->isHidden());
-
-    // Closed with the title bar's button and shown again by the Top 10 button: as left.
+    janela->edname->setText(QStringLiteral("Rita"));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+    QCOMPARE(rotulo(1), QStringLiteral(" Rita"));
     janela->close();
+    QVERIFY(!janela->exibindo_vitoria());
+
+    // From then on the Top 10 button reads the file each time, as before the game ended.
+    TRecordes depois = tabelas_escalonadas();
+    depois.tempo_rapido[1] = 42;
+    escreve_recordes(depois);
     janela->show();
-    QVERIFY(!janela->plmessage->isHidden());
-    QCOMPARE(janela->plaviso->texto(), QStringLiteral("You won !"));
-    QCOMPARE(rotulo(13), QStringLiteral("3:00"));
+    QVERIFY(janela->plmessage->isHidden());
+    QCOMPARE(rotulo(1), QStringLiteral("bbbbbbbbbbbbbbbb"));
+    QCOMPARE(rotulo(11), QStringLiteral("0:42"));
+    janela->close();
+    escreve_arquivo("top10.dat", Bytes(100, 'x'));
+    janela->show();
+    QCOMPARE(mensagens, QStringList{QStringLiteral("Read beyond end of file")});
+    QCOMPARE(rotulo(11), QStringLiteral("0:42"));
+}
+
+void tst_top10::fechar_pela_janela_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("name typed") << "Ana" << "";
+    QTest::newRow("no name typed") << "" << "";
+    QTest::newRow("another game saving: waits, then closes") << "Ana" << "outro";
+    QTest::newRow("save refused: said, the panel kept for the Top 10 button") << "Ana" << "recusa";
+}
+
+// The result panel closed by the window manager (its close button, Alt+F4): that is Close,
+// with the name typed so far, and the window closes once the result is saved.
+void tst_top10::fechar_pela_janela()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, caso);
+    const Bytes antes = resultado_de_rita();
+    janela->edname->setText(digitado);
+    TRecordes esperado = tabelas_escalonadas();
+    guarda_nome(esperado, classifica(esperado, 30, 500), ::pega_nome(digitado.toStdString()));
+    const BytesRecordes b = serializa(esperado);
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    const auto fecha_pelo_gerenciador = [this] {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(janela->windowHandle());
+    };
+
+    QProcess outro;
+    std::unique_ptr<Travado> travado;
+    if (caso == "outro") {
+        outro.start("flock", {"--exclusive", "top10.dat", "sh", "-c", "echo pronto; read fim"});
+        QVERIFY2(outro.waitForReadyRead(10000), "flock(1) did not start");
+    } else if (caso == "recusa") {
+        travado = std::make_unique<Travado>(QStringLiteral("top10.dat"));
+        if (!travado->ativo())
+            QSKIP("this file system cannot refuse writing");
+    }
+    fecha_pelo_gerenciador();
+    if (caso == "outro") {
+        QVERIFY(janela->isVisible());
+        QVERIFY(janela->gravando());
+        QCOMPARE(le_arquivo("top10.dat"), antes);
+        fecha_pelo_gerenciador();   // again while it waits: still one save
+        outro.closeWriteChannel();
+        QVERIFY(outro.waitForFinished(10000));
+        QTRY_VERIFY(!janela->isVisible());
+    }
+    QVERIFY(!janela->isVisible());
+    if (caso == "recusa") {
+        QCOMPARE(mensagens, QStringList{QStringLiteral("File access denied")});
+        QCOMPARE(le_arquivo("top10.dat"), antes);
+        QVERIFY(janela->exibindo_vitoria());
+        // The Top 10 button shows the result again; Close saves it once the way is clear.
+        travado.reset();
+        janela->show();
+        QVERIFY(!janela->plmessage->isHidden());
+        QTest::mouseClick(janela->btnclose, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), 1);
+    } else {
+        QVERIFY(mensagens.isEmpty());
+        QVERIFY(!janela->exibindo_vitoria());
+    }
+    QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
+    QVERIFY(janela->plmessage->isHidden());
+}
+
+// As the player types a letter the file cannot keep, the note over "You're now in the top 10 !"
+// names it and shows the name as it will be saved; a screen reader hears it. The saved slot
+// holds the nearest letter. Letters the file keeps, typed or composed, raise no note.
+void tst_top10::nome_com_letras_que_o_arquivo_nao_guarda()
+{
+    resultado_de_rita();
+    janela->edname->clear();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    janela->edname->setFocus();
+    QTRY_VERIFY(janela->edname->hasFocus());
+    auto *aviso = janela->findChild<AvisoFalado *>(QStringLiteral("aviso"));
+    QVERIFY(aviso);
+    const QPoint sobre_top10 = janela->plyoutop10->geometry().center();
+
+    digita(janela->edname, QString::fromUtf8("Zoë Ñandú"));
+    QVERIFY(janela->plletras->isHidden());
+    QCOMPARE(janela->plmessage->childAt(sobre_top10), janela->plyoutop10);
+    QVERIFY(janela->edname->accessibleDescription().isEmpty());
+
+    janela->edname->clear();
+    digita(janela->edname, QString::fromUtf8("Łukasz"));
+    QVERIFY(!janela->plletras->isHidden());
+    QCOMPARE(janela->plnaoguardadas->texto(), QString::fromUtf8("Cannot be kept: Ł"));
+    QCOMPARE(janela->plguardado->texto(), QStringLiteral("Saved as: Lukasz"));
+    QVERIFY(janela->plletras->isAncestorOf(janela->plmessage->childAt(sobre_top10)));
+    QCOMPARE(janela->edname->accessibleDescription(), QString::fromUtf8("Cannot be kept: Ł. Saved as: Lukasz"));
+    QCOMPARE(aviso->texto(), QString::fromUtf8("Cannot be kept: Ł. Saved as: L"));   // said once, at the letter
+    digita(janela->edname, QString::fromUtf8(" João"));
+    QCOMPARE(janela->plguardado->texto(), QString::fromUtf8("Saved as: Lukasz João"));
+    QCOMPARE(aviso->texto(), QString::fromUtf8("Cannot be kept: Ł. Saved as: L"));
+
+    // Letters the file cannot keep, and one without a near letter.
+    janela->edname->setText(QString::fromUtf8("Ştefan 山"));
+    QCOMPARE(janela->plnaoguardadas->texto(), QString::fromUtf8("Cannot be kept: Ş, 山"));
+    QCOMPARE(janela->plguardado->texto(), QStringLiteral("Saved as: Stefan "));
+    // Gone when the letter goes.
+    janela->edname->setText(QString::fromUtf8("Łukasz João"));
+    QTest::keyClick(janela->edname, Qt::Key_Home);
+    QTest::keyClick(janela->edname, Qt::Key_Delete);
+    QCOMPARE(janela->edname->text(), QString::fromUtf8("ukasz João"));
+    QVERIFY(janela->plletras->isHidden());
+    QVERIFY(janela->edname->accessibleDescription().isEmpty());
+
+    // Saved with the nearest letter; an accent typed apart is composed with its letter.
+    janela->edname->setText(QString::fromUtf8("Łukasz Joa\u0303o"));
+    QVERIFY(!janela->plletras->isHidden());
+    QCOMPARE(janela->plnaoguardadas->texto(), QString::fromUtf8("Cannot be kept: Ł"));
+    QTest::mouseClick(janela->btnclose, Qt::LeftButton);
     QVERIFY(mensagens.isEmpty());
+    const Bytes b = le_arquivo("top10.dat");
+    QCOMPARE(trecho(b, nomes_rapido_em + 16 * 5, 13), (Bytes{' ', 'L', 'u', 'k', 'a', 's', 'z', ' ', 'J', 'o', 0xE3, 'o', 0}));
+    QCOMPARE(trecho(b, nomes_pares_em + 16 * 3, 13), (Bytes{' ', 'L', 'u', 'k', 'a', 's', 'z', ' ', 'J', 'o', 0xE3, 'o', 0}));
+    QCOMPARE(rotulo(5), QString::fromUtf8(" Lukasz João"));
 }
 
 void tst_top10::clique_no_fundo_fecha_a_tabela()

@@ -11,7 +11,12 @@
 #include "regras/top10/nome.h"
 #include "janelas/top10/tabela_top10.h"
 #include "plataforma/desenho/fonte.h"
+#include "plataforma/acessibilidade/aviso_falado.h"
+#include "plataforma/controles/caixas.h"
 
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -54,6 +59,16 @@ QString texto(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+// The typed name as UTF-8, its accents composed with their letters ("e" and a combining acute
+// are "é", which the file keeps).
+std::string texto_digitado(const QLineEdit *ed)
+{
+    return ed->text().normalized(QString::NormalizationForm_C).toStdString();
+}
+
+// Letters the note lists before it says there are more.
+constexpr std::size_t letras_na_nota = 4;
+
 } // namespace
 
 TfrmTop10::TfrmTop10(QWidget *pai)
@@ -63,6 +78,7 @@ TfrmTop10::TfrmTop10(QWidget *pai)
     setWindowTitle(tr("Top 10"));
     cria_tabelas();
     cria_painel();
+    cria_aviso_letras();
     cria_listas();
     new AnelFoco(this);
     setFixedSize(cliente_inicial);
@@ -157,6 +173,62 @@ void TfrmTop10::cria_painel()
     plmessage->hide();
 }
 
+void TfrmTop10::cria_aviso_letras()
+{
+    const QFont fonte_nota = fonte(QStringLiteral("Arial"), 14, true, true);
+    plletras = new Painel(plmessage);
+    plletras->setObjectName(QStringLiteral("plletras"));
+    plletras->setGeometry(plyoutop10->geometry());
+    plletras->define_cor(cor_ambar);
+    const auto linha = [&](const char *nome, int topo) {
+        auto *p = new Painel(plletras);
+        p->setObjectName(QString::fromLatin1(nome));
+        p->setGeometry(0, topo, plletras->width(), plletras->height() / 2);
+        p->define_cor(cor_ambar);
+        p->define_cor_texto(cor_texto);
+        p->setFont(fonte_nota);
+        return p;
+    };
+    plnaoguardadas = linha("plnaoguardadas", 0);
+    plguardado = linha("plguardado", plletras->height() - plletras->height() / 2);
+    plletras->hide();
+    m_aviso = new AvisoFalado(this);
+    m_aviso->setObjectName(QStringLiteral("aviso"));
+    connect(edname, &QLineEdit::textChanged, this, [this] { protege([this] { ednameChange(); }); });
+}
+
+void TfrmTop10::ednameChange()
+{
+    const std::string digitado = texto_digitado(edname);
+    const std::vector<std::string> letras = letras_nao_guardadas(digitado);
+    if (letras.empty() || plname->isHidden()) {
+        plletras->hide();
+        edname->setAccessibleDescription(QString());
+        m_letras_ditas.clear();
+        return;
+    }
+    QStringList lista;
+    for (std::size_t i = 0; i < letras.size() && i < letras_na_nota; ++i)
+        lista << texto(letras[i]);
+    if (letras.size() > letras_na_nota)
+        lista << QStringLiteral("\u2026");
+    const QString quais = lista.join(QStringLiteral(", "));
+    // The name as the file will hold it, without the slot's leading space.
+    const QString guardado = texto(texto_nome(::pega_nome(digitado))).mid(1);
+    plnaoguardadas->define_texto(tr("Cannot be kept: %1").arg(quais));
+    const QString formato = tr("Saved as: %1");
+    const QFontMetrics medida(plguardado->font());
+    const int livre = plguardado->width() - 4 - medida.horizontalAdvance(formato.arg(QString()));
+    plguardado->define_texto(formato.arg(medida.elidedText(guardado, Qt::ElideRight, std::max(livre, 0))));
+    plletras->show();
+    const QString nota = plnaoguardadas->texto() + QStringLiteral(". ") + formato.arg(guardado);
+    edname->setAccessibleDescription(nota);
+    // Said as the letters change, not at each key: a screen reader would repeat it.
+    if (quais != m_letras_ditas && edname->hasFocus())
+        m_aviso->anuncia(nota);
+    m_letras_ditas = quais;
+}
+
 void TfrmTop10::define_placar(const QString &t)
 {
     plplacar->define_texto(t);
@@ -195,7 +267,16 @@ void TfrmTop10::preenche_rotulos()
 void TfrmTop10::insere_recorde(const FimDeJogo &fim)
 {
     m_posicoes = Classificacao{};
-    le_recordes(recordes);   // an error goes up to the end-of-game handler
+    // A file that cannot be read must not swallow the result: the game is ranked against the
+    // default rows, as where there is no file yet, and Close replaces the file. Said once.
+    QString erro_leitura;
+    try {
+        le_recordes(recordes);
+    } catch (const ErroES &e) {
+        erro_leitura = texto(e.what());
+        recordes = TRecordes{};
+        ::preenche_padrao(recordes);
+    }
     // A Close of the last result still waiting its turn is dropped, as a result closed
     // unsaved is: the tables it ranked into have just been replaced.
     if (std::erase(m_fila, Gravacao::fechar) > 0) {
@@ -210,6 +291,8 @@ void TfrmTop10::insere_recorde(const FimDeJogo &fim)
     m_exibindo_vitoria = true;
     if (!fim.um_jogador) {
         aplica_painel(painel_dois_jogadores(fim.pontos1, fim.pontos2));
+        if (!erro_leitura.isEmpty())
+            mensagem(erro_leitura);
         return;
     }
     m_ranqueou = true;
@@ -217,6 +300,9 @@ void TfrmTop10::insere_recorde(const FimDeJogo &fim)
     m_tempo = fim.tempo;
     m_posicoes = classifica(recordes, fim.pares, fim.tempo);
     aplica_painel(painel_um_jogador(m_posicoes));
+    if (!erro_leitura.isEmpty())
+        mensagem(tr("%1\n\nThe saved Top 10 tables could not be read. Your result is ranked against new "
+                    "tables, which Close saves in their place.").arg(erro_leitura));
 }
 
 void TfrmTop10::aplica_painel(const PainelResultado &p)
@@ -226,6 +312,7 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
         plplacar->define_texto(texto(p.placar));
     plyoutop10->setVisible(p.pede_nome);
     plname->setVisible(p.pede_nome);
+    ednameChange();
     btnclose->move(esquerda_fechar, p.topo_fechar);
     define_tamanho_externo({largura_resultado, p.altura});
     // The panel opens where the player acts first: the name, or Close when none is asked.
@@ -243,7 +330,7 @@ void TfrmTop10::zera_recordes()
 
 void TfrmTop10::pega_nome()
 {
-    nome_novo = ::pega_nome(edname->text().toStdString());
+    nome_novo = ::pega_nome(texto_digitado(edname));
 }
 
 void TfrmTop10::FormActivate()
@@ -338,6 +425,18 @@ void TfrmTop10::tenta_gravacoes()
         m_vez.stop();
     else if (!m_vez.isActive())
         m_vez.start();
+    // Closed by the window manager while its save waited: the save is done or failed.
+    if (m_fecha_ao_gravar && std::find(m_fila.begin(), m_fila.end(), Gravacao::fechar) == m_fila.end()) {
+        m_fecha_ao_gravar = false;
+        m_fechando = true;
+        close();
+        m_fechando = false;
+    }
+}
+
+bool TfrmTop10::resultado_por_gravar() const
+{
+    return m_ranqueou && !plmessage->isHidden();
 }
 
 // The layouts give outer sizes, frame included, for the small title bar the window was made
@@ -384,6 +483,39 @@ void TfrmTop10::showEvent(QShowEvent *e)
         move(m_origem->mapToGlobal(posicao));
     ajusta_filhos();
     protege([this] { FormActivate(); });
+}
+
+void TfrmTop10::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    // A result that is done (saved, or one that saves nothing) leaves the window to the tables:
+    // the Top 10 button reads the file again, as before the game ended. One whose save failed
+    // stays on the panel for the Top 10 button, so Close can still save it.
+    if (m_exibindo_vitoria && !resultado_por_gravar()) {
+        m_exibindo_vitoria = false;
+        if (!plmessage->isHidden()) {
+            plmessage->hide();
+            define_tamanho_externo(externo_tabelas);
+        }
+    }
+}
+
+// Closed by the window manager (its close button, Alt+F4) on a result not saved yet: that is
+// Close, with the name typed so far. A save that waits for another game's keeps the window
+// open until it is done; one that fails is reported, and the window closes on the panel.
+void TfrmTop10::closeEvent(QCloseEvent *e)
+{
+    if (!m_fechando && resultado_por_gravar()) {
+        protege([this] { btncloseClick(); });
+        if (gravando()) {
+            m_fecha_ao_gravar = true;
+            e->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(e);
 }
 
 void TfrmTop10::resizeEvent(QResizeEvent *e)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 
+class AvisoFalado;
 class Figura;
 class Painel;
 class QLineEdit;
@@ -31,10 +32,13 @@ public:
     // The result line of plplacar; the end of a game sets it before insere_recorde.
     void define_placar(const QString &texto);
     // The end of a game: loads the file, ranks a one-player game, prepares the result panel
-    // and sets exibindo_vitoria. A score-file error propagates: the caller's handler reports it.
+    // and sets exibindo_vitoria. A file that cannot be read is reported once, and the game is
+    // ranked against the default rows; Close then replaces the file.
     void insere_recorde(const FimDeJogo &fim);
-    // Set by the end of a game before the window shows it; nothing clears it. While it is
-    // set, showing the window reloads nothing.
+    // Set by the end of a game before the window shows it. While it is set, showing the window
+    // reloads nothing: it shows the result panel. The window clears it when it closes with the
+    // result done (saved, or a result that saves nothing), so the Top 10 button then shows the
+    // tables read from the file; a result whose save failed keeps it, for Close to try again.
     bool exibindo_vitoria() const { return m_exibindo_vitoria; }
     // Maintenance reset of both tables, saved at once (or as soon as another game's save
     // ends); the labels are not refreshed.
@@ -69,18 +73,30 @@ public:
     Painel *plname = nullptr;
     QLineEdit *edname = nullptr;
     Painel *btnclose = nullptr;
+    // Over plyoutop10 while the name holds letters the file cannot keep: which letters, and
+    // the name as it will be saved.
+    Painel *plletras = nullptr;
+    Painel *plnaoguardadas = nullptr;
+    Painel *plguardado = nullptr;
     // The two tables as lists of rows, for the keyboard and screen readers.
     const std::array<TabelaTop10 *, 2> &listas() const { return m_listas; }
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void cria_tabelas();
     void cria_painel();
+    void cria_aviso_letras();
     void cria_listas();
+    // The name field's note on letters the file cannot keep, as the player types.
+    void ednameChange();
+    // A one-player result on the panel, not saved yet.
+    bool resultado_por_gravar() const;
     void aplica_painel(const PainelResultado &p);
     void define_tamanho_externo(QSize externo);
     void ajusta_filhos();
@@ -109,6 +125,11 @@ private:
     QTimer m_vez;
     QElapsedTimer m_desde;   // since the first save of the queue was first tried
     bool m_tentando = false;
+    // Closed by the window manager while its save waited for another game's: closes once done.
+    bool m_fecha_ao_gravar = false;
+    bool m_fechando = false;
+    AvisoFalado *m_aviso = nullptr;
+    QString m_letras_ditas;   // the letters the last announcement named
     NomeRecorde nome_novo{};
     QSize m_externo;      // invalid until a layout asks for an outer size
     QPointer<QWidget> m_origem;
