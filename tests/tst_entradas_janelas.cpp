@@ -183,11 +183,13 @@ void tst_entradas_janelas::nome_digitado_fora_do_cp1252()
     QVERIFY(!na_caixa.isEmpty());
     QCOMPARE(pos.pos_rapido, 1);
 
-    // Stored as the Windows-1252 slot of what the box held; shown back from that slot.
+    // Stored as the Windows-1252 slot of what the box held, an accent typed apart composed
+    // with its letter, nothing as '?'; shown back from that slot.
     TRecordes lidos;
     le_recordes(lidos);
-    const NomeRecorde esperado = pega_nome(na_caixa.toStdString());
+    const NomeRecorde esperado = pega_nome(na_caixa.normalized(QString::NormalizationForm_C).toStdString());
     QCOMPARE(lidos.nomes_rapido[1], esperado);
+    QVERIFY(std::find(esperado.begin(), esperado.end(), std::uint8_t('?')) == esperado.end());
     const QString mostrado = QString::fromStdString(texto_nome(esperado));
     QVERIFY2(std::none_of(mostrado.begin(), mostrado.end(), caractere_de_controle), qPrintable(mostrado));
     QVERIFY(mostrado.startsWith(QLatin1Char(' ')));

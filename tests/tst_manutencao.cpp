@@ -64,6 +64,7 @@ class tst_manutencao : public QObject
 
     // Closes the next modal window once it is open, noting what it was.
     QWidget *modal_visto = nullptr;
+    bool vitoria_no_modal = false;   // exibindo_vitoria while the modal window was open
     void fecha_modal()
     {
         auto *t = new QTimer(memoria);
@@ -73,6 +74,7 @@ class tst_manutencao : public QObject
                 t->stop();
                 t->deleteLater();
                 modal_visto = m;
+                vitoria_no_modal = frmTop10->exibindo_vitoria();
                 m->close();
             }
         });
@@ -116,6 +118,7 @@ void tst_manutencao::init()
     respostas.clear();
     ao_mostrar = nullptr;
     modal_visto = nullptr;
+    vitoria_no_modal = false;
     responde_caixas([this](const PedidoCaixa &p) -> std::optional<QString> {
         pedidos << p;
         if (p.tipo == PedidoCaixa::mensagem) {
@@ -201,7 +204,10 @@ void tst_manutencao::r_entra_resultado()
         QCOMPARE(p.padrao, QString());
     }
     QCOMPARE(modal_visto, frmTop10);
-    QVERIFY(frmTop10->exibindo_vitoria());
+    QVERIFY(vitoria_no_modal);
+    // Closed, the result is done (the one-player one saved as Close saves it): the Top 10
+    // button reads the file again.
+    QVERIFY(!frmTop10->exibindo_vitoria());
     QCOMPARE(placar_visto, placar);
     if (um_jogador) {
         // The typed minutes are the whole time: the hours the clock had are not added.

@@ -308,7 +308,7 @@ void tst_memoria::partida_um_jogador()
     QVERIFY(memoria->relogio()->ligado());
 
     QString placar_fim, placar1_fim;
-    bool tudo_oculto = false, relogio_parado = false;
+    bool tudo_oculto = false, relogio_parado = false, vitoria_no_modal = false;
     no_modal([&](QWidget *m) {
         placar_fim = frmTop10->plplacar->texto();
         placar1_fim = memoria->placar1ouARC()->texto();
@@ -317,6 +317,7 @@ void tst_memoria::partida_um_jogador()
         relogio_parado = !memoria->relogio()->ligado();
         // Name the result and close: the name is stored and the tables shown.
         frmTop10->edname->setText(QStringLiteral("Tester"));
+        vitoria_no_modal = frmTop10->exibindo_vitoria();
         QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
         m->close();
     });
@@ -328,7 +329,9 @@ void tst_memoria::partida_um_jogador()
             confere_ocultas(removidos);
         }
     }
-    QVERIFY(frmTop10->exibindo_vitoria());
+    // Set while the result was shown; cleared once it was saved and the window closed.
+    QVERIFY(vitoria_no_modal);
+    QVERIFY(!frmTop10->exibindo_vitoria());
     QVERIFY(tudo_oculto);
     QVERIFY(relogio_parado);
     QCOMPARE(placar1_fim, QStringLiteral("28"));

@@ -401,6 +401,12 @@ void tst_traducoes::cabem()
     cabe("plyoutop10", t.plyoutop10->font(), t.plyoutop10->texto(), dentro(t.plyoutop10));
     cabe("plname", t.plname->font(), t.plname->texto(), t.edname->x() - 4.0);
     cabe("btnclose", t.btnclose->font(), t.btnclose->texto(), dentro(t.btnclose));
+    // The name field's note, with as many letters as it lists and a full name.
+    t.edname->setText(QString::fromUtf8("ŁŚŻĆĘ Wójcik"));
+    QVERIFY(!t.plletras->isHidden());
+    cabe("plnaoguardadas", t.plnaoguardadas->font(), t.plnaoguardadas->texto(), dentro(t.plnaoguardadas));
+    cabe("plguardado", t.plguardado->font(), t.plguardado->texto(), dentro(t.plguardado));
+    QVERIFY2(t.plguardado->texto().endsWith(QString::fromUtf8("Wójcik")), qPrintable(t.plguardado->texto()));
 
     // The theme picker: the six tabs of the shipped themes on their row (the tab of the
     // player's pictures may scroll in after them), each heading left of the faces in its row

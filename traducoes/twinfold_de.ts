@@ -1302,6 +1302,22 @@
         <source>Result</source>
         <translation>Ergebnis</translation>
     </message>
+    <message>
+        <source>Cannot be kept: %1</source>
+        <translation>Nicht speicherbar: %1</translation>
+    </message>
+    <message>
+        <source>Saved as: %1</source>
+        <translation>Gespeichert als: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+The saved Top 10 tables could not be read. Your result is ranked against new tables, which Close saves in their place.</source>
+        <translation>%1
+
+Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis kommt in neue Tabellen, die „Schließen“ an ihrer Stelle speichert.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>

@@ -1302,6 +1302,22 @@
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+    <message>
+        <source>Cannot be kept: %1</source>
+        <translation>No se puede guardar: %1</translation>
+    </message>
+    <message>
+        <source>Saved as: %1</source>
+        <translation>Se guarda como: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+The saved Top 10 tables could not be read. Your result is ranked against new tables, which Close saves in their place.</source>
+        <translation>%1
+
+No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tablas nuevas, que «Cerrar» guarda en su lugar.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>

@@ -1302,6 +1302,22 @@
         <source>Result</source>
         <translation>Résultat</translation>
     </message>
+    <message>
+        <source>Cannot be kept: %1</source>
+        <translation>Impossible d’enregistrer : %1</translation>
+    </message>
+    <message>
+        <source>Saved as: %1</source>
+        <translation>Enregistré sous : %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+The saved Top 10 tables could not be read. Your result is ranked against new tables, which Close saves in their place.</source>
+        <translation>%1
+
+Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat entre dans de nouveaux tableaux, que « Fermer » enregistre à leur place.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>

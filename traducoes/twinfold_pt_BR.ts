@@ -1302,6 +1302,22 @@
         <source>Result</source>
         <translation>Resultado</translation>
     </message>
+    <message>
+        <source>Cannot be kept: %1</source>
+        <translation>Não é possível salvar: %1</translation>
+    </message>
+    <message>
+        <source>Saved as: %1</source>
+        <translation>Salvo como: %1</translation>
+    </message>
+    <message>
+        <source>%1
+
+The saved Top 10 tables could not be read. Your result is ranked against new tables, which Close saves in their place.</source>
+        <translation>%1
+
+Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabelas novas, que “Fechar” salva no lugar delas.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>
