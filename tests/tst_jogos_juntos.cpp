@@ -597,11 +597,13 @@ void tst_jogos_juntos::primeiro_arquivo_de_dois_jogos()
                como, devagar);
     for (QProcess &j : p)
         QCOMPARE(linha(j), QStringLiteral("pronto"));
+    // Each line sent at once: a line left in QProcess's buffer would wait for the other game.
     for (QProcess &j : p) {
         j.write("\n");
-        j.closeWriteChannel();
+        QVERIFY(j.waitForBytesWritten(10000));
     }
     for (QProcess &j : p) {
+        j.closeWriteChannel();
         QStringList disse = ate_o_fim(j);
         disse.removeAll("esperando");   // where the folder's lock makes the second one wait
         QCOMPARE(disse, QStringList{"tabelas"});

@@ -750,6 +750,8 @@ void tst_top10::fechar_pela_janela()
         QTRY_VERIFY(!janela->isVisible());
     }
     QVERIFY(!janela->isVisible());
+    if (caso != "recusa")
+        QCOMPARE(le_arquivo("top10.dat"), Bytes(b.begin(), b.end()));
     if (caso == "recusa") {
         QCOMPARE(mensagens, QStringList{QStringLiteral("File access denied")});
         QCOMPARE(le_arquivo("top10.dat"), antes);
