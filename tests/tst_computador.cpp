@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 class tst_computador : public QObject {
     Q_OBJECT
@@ -70,6 +72,8 @@ private slots:
     void partida_inteira();
     void escolha_pelo_menu();
     void espera_outra_janela();
+    void tema_ou_minimizada_na_vez_data();
+    void tema_ou_minimizada_na_vez();
 };
 
 void tst_computador::partida_inteira_data()
@@ -231,6 +235,62 @@ void tst_computador::espera_outra_janela()
     QCOMPARE(passos, 5);
     QVERIFY(!virou);
     QTRY_VERIFY(e().selecao == 1 || e().vez == 1);
+}
+
+void tst_computador::tema_ou_minimizada_na_vez_data()
+{
+    QTest::addColumn<bool>("tema");
+    QTest::newRow("a theme chosen") << true;
+    QTest::newRow("window minimised") << false;
+}
+
+void tst_computador::tema_ou_minimizada_na_vez()
+{
+    // On the computer's turn: a theme chosen deals again, and nothing of its move turns a
+    // card of the new deal; a minimised window holds its move until the window is back.
+    QFETCH(bool, tema);
+    memoria->escolhe_jogador2(Nivel::afiado);
+    QTRY_VERIFY(cartas_prontas());
+    vira(pares()[0].a);
+    QTRY_VERIFY(!animando());
+    vira(pares()[1].a);
+    QCOMPARE(e().vez, 2);
+    // Several of its steps come and go while the board is out of view.
+    const auto passos_sem_virar = [] {
+        for (int i = 0; i < 5; ++i) {
+            QSignalSpy passo(&memoria->computador()->passo(), &QTimer::timeout);
+            if (!passo.wait(2000) || e().selecao != 0 || e().vez != 2)
+                return false;
+        }
+        return true;
+    };
+    bool esperou = false;
+    if (tema) {
+        no_modal([&](QWidget *m) {
+            esperou = passos_sem_virar();
+            QTabWidget *abas = m->findChild<QTabWidget *>();
+            QVERIFY(abas);
+            abas->setCurrentIndex(1);
+            QTest::mouseClick(temas->btnfecha, Qt::LeftButton);
+        });
+        memoria->btntemaClick();
+        QVERIFY(esperou);
+        QTRY_VERIFY(cartas_prontas());
+        QVERIFY(sem_lance_pendente());
+        for (int c = 0; c < total_celulas; ++c)
+            QVERIFY(!memoria->jogo().para_cima(c));
+        // The new deal goes on as any: a miss, and the computer plays.
+        vira(pares()[0].a);
+        QTRY_VERIFY(!animando());
+        vira(pares()[1].a);
+    } else {
+        memoria->showMinimized();
+        esperou = passos_sem_virar();
+        memoria->showNormal();
+        QVERIFY(esperou);
+    }
+    QTRY_VERIFY(e().selecao == 1 || e().vez == 1);
+    QVERIFY(mensagens.isEmpty());
 }
 
 QTEST_MAIN(tst_computador)
