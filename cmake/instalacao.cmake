@@ -1,7 +1,8 @@
 # Installing like a Linux game: the executable and its media together in lib/twinfold
-# (the media directory is the executable's own), a bin/ symlink, the desktop entry,
-# the AppStream metainfo, the icon in the hicolor theme and the licence; and a .deb through
-# CPack, stripped like `cmake --install --strip`.
+# (the media directory is the executable's own), a symlink to it and the desktop wrapper in
+# bin/ (games/ under /usr, as Debian keeps games), the manual pages in section 6, the desktop
+# entry, the AppStream metainfo, the icon in the hicolor theme, the copyright, changelog and
+# licence; and a .deb through CPack, stripped like `cmake --install --strip`.
 include(GNUInstallDirs)
 
 # What players install is a Release build: a tree configured without a build type gets one.
@@ -44,19 +45,48 @@ foreach(lado 16 24 32 48 64 128 256)
 endforeach()
 add_custom_target(icones ALL DEPENDS ${TWINFOLD_ICONES})
 
+# The manual pages and the changelog, compressed as Debian keeps them (no name or time in
+# the gzip header, so the same sources give the same bytes).
+set(TWINFOLD_DOC_GZ)
+foreach(manual twinfold twinfold-desktop)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/${manual}.6.in ${CMAKE_BINARY_DIR}/dist/${manual}.6 @ONLY)
+  list(APPEND TWINFOLD_DOC_GZ ${CMAKE_BINARY_DIR}/dist/${manual}.6)
+endforeach()
+list(APPEND TWINFOLD_DOC_GZ ${CMAKE_SOURCE_DIR}/dist/changelog)
+set(TWINFOLD_MANUAIS)
+foreach(f ${TWINFOLD_DOC_GZ})
+  get_filename_component(n ${f} NAME)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${n}.gz
+    COMMAND gzip -9 -n -c ${f} > ${CMAKE_BINARY_DIR}/dist/${n}.gz
+    DEPENDS ${f})
+  list(APPEND TWINFOLD_MANUAIS ${CMAKE_BINARY_DIR}/dist/${n}.gz)
+endforeach()
+add_custom_target(manuais ALL DEPENDS ${TWINFOLD_MANUAIS})
+
 install(TARGETS twinfold RUNTIME DESTINATION ${TWINFOLD_DIR_JOGO})
 install(FILES ${TWINFOLD_MIDIA_SAIDA} ${TWINFOLD_MIDIA_FINA} DESTINATION ${TWINFOLD_DIR_JOGO})
-install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/twinfold-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The commands: in games/ under /usr (the .deb's prefix), where Debian puts every game's;
+# in bin/ under any other prefix (/usr/local, ~/.local), which is what PATH holds there.
 install(CODE "
-  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  set(comandos ${CMAKE_INSTALL_BINDIR})
+  string(REGEX REPLACE \"/+$\" \"\" prefixo \"\${CMAKE_INSTALL_PREFIX}\")
+  if(prefixo STREQUAL \"/usr\")
+    set(comandos games)
+  endif()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${comandos}\" TYPE PROGRAM
+       FILES \"${CMAKE_BINARY_DIR}/dist/twinfold-desktop\")
   file(CREATE_LINK ../${TWINFOLD_DIR_JOGO}/twinfold
-       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/twinfold\" SYMBOLIC)")
+       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${comandos}/twinfold\" SYMBOLIC)")
+install(FILES ${CMAKE_BINARY_DIR}/dist/twinfold.6.gz ${CMAKE_BINARY_DIR}/dist/twinfold-desktop.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${TWINFOLD_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TWINFOLD_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The GPL asks that the licence text go with the program.
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The GPL asks that the licence text go with the program. The copyright file says the same
+# in Debian's machine-readable form.
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/dist/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TWINFOLD_ID}.svg)
 
@@ -70,6 +100,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# CPack counts a symbolic link at the size of what it points to, so its Installed-Size held
+# the program twice; the script counts the package's files again as dpkg does.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/tamanho_deb.cmake)
 # The library scan finds the Qt libraries (the X11 platform plugin is in Qt Gui's own
 # package); the fonts are the ones the game's texts name. (The game scale uses a function of
 # Qt's that its headers do not declare; it is looked up at run time and a Qt without it runs
