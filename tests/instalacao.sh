@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The installed game: install tree layout, a stripped executable, desktop entry and metainfo
-# validators, the .deb and its fields, and the installed game started through its symlink
-# from elsewhere, shown and quit.
+# The installed game: install tree layout, a stripped executable, the manual pages (found by
+# man, free of formatter warnings), desktop entry and metainfo validators, the .deb, its
+# fields and its Installed-Size, and the installed game started through its symlink from
+# elsewhere, shown and quit.
 # Usage: instalacao.sh SOURCE_DIR BUILD_DIR   (exit 77: skipped)
 set -euo pipefail
 fonte=$1
@@ -18,17 +19,24 @@ id=io.github.twinfold.Twinfold
 falhas=0
 falha() { echo "FAIL: $*"; falhas=$((falhas + 1)); }
 
-verifica_arvore() {   # PREFIX
-    local p=$1
-    [ -L "$p/bin/twinfold" ] || falha "bin/twinfold is not a symlink"
-    [ "$(readlink "$p/bin/twinfold")" = "../lib/twinfold/twinfold" ] || falha "bin/twinfold points elsewhere"
+verifica_arvore() {   # PREFIX COMMANDS_DIR (bin, or games under /usr)
+    local p=$1 c=$2
+    [ -L "$p/$c/twinfold" ] || falha "$c/twinfold is not a symlink"
+    [ "$(readlink "$p/$c/twinfold")" = "../lib/twinfold/twinfold" ] || falha "$c/twinfold points elsewhere"
+    local outro=bin
+    [ "$c" = bin ] && outro=games
+    [ ! -e "$p/$outro" ] || falha "commands in $outro/ as well as $c/"
     [ -x "$p/lib/twinfold/twinfold" ] || falha "no executable in lib/twinfold"
     # Stripped: no symbol table, no debug information.
     if readelf -S -W "$p/lib/twinfold/twinfold" | grep -qE '\.symtab|\.debug_'; then
         falha "installed executable is not stripped"
     fi
     cmp -s "$p/share/doc/twinfold/LICENSE" "$fonte/LICENSE" || falha "licence text missing"
-    [ -x "$p/bin/twinfold-desktop" ] || falha "no desktop wrapper"
+    cmp -s "$p/share/doc/twinfold/copyright" "$fonte/dist/copyright" || falha "copyright file missing"
+    zcat "$p/share/doc/twinfold/changelog.gz" 2>/dev/null | cmp -s - "$fonte/dist/changelog" \
+        || falha "changelog.gz missing or not the changelog"
+    [ -x "$p/$c/twinfold-desktop" ] || falha "no desktop wrapper"
+    verifica_manuais "$p" "$c"
     for m in ficha.avi quen417peq.avi tramboli.avi explosao.wav vira.wav acertou.wav \
              tramboli.wav palmas.wav alarme.wav gongo.wav; do
         [ -s "$p/lib/twinfold/$m" ] || falha "media file $m missing"
@@ -45,6 +53,29 @@ verifica_arvore() {   # PREFIX
     for lado in 16 24 32 48 64 128 256; do
         local png="$p/share/icons/hicolor/${lado}x${lado}/apps/$id.png"
         [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${lado}x${lado}" ] || falha "icon $lado wrong or missing"
+    done
+}
+
+# The manual pages: section 6, compressed, found by man through the commands' folder on PATH
+# (as after an install to ~/.local or from the package), rendered without a formatter warning.
+verifica_manuais() {   # PREFIX COMMANDS_DIR
+    local p=$1 c=$2 m
+    for m in twinfold twinfold-desktop; do
+        local pagina="$p/share/man/man6/$m.6.gz"
+        gzip -t "$pagina" 2>/dev/null || { falha "manual page $m.6.gz missing or damaged"; continue; }
+        local achada
+        achada=$(env -u MANPATH PATH="$p/$c:/usr/bin:/bin" man -w 6 "$m" 2>/dev/null || true)
+        [ "$achada" = "$pagina" ] || falha "man 6 $m finds '$achada', not $pagina"
+        local avisos
+        avisos=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" 2>&1 >/dev/null)
+        [ -z "$avisos" ] || falha "manual page $m: $avisos"
+        LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$pagina" 2>/dev/null | grep -q "^NAME" || falha "manual page $m has no NAME"
+    done
+    # What the manual promises a player to find there.
+    local texto
+    texto=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$p/share/man/man6/twinfold.6.gz" 2>/dev/null)
+    for w in LANGUAGE XDG_CONFIG_HOME TWINFOLD_SCALE top10.dat twinfold.conf "HOW TO PLAY" KEYS FILES ENVIRONMENT; do
+        grep -qF "$w" <<<"$texto" || falha "manual page twinfold does not mention $w"
     done
 }
 
@@ -88,7 +119,7 @@ joga_e_sai() {   # LAUNCHER
 
 echo "== install tree"
 cmake --install "$build" --strip --prefix "$tmp/p" >/dev/null
-verifica_arvore "$tmp/p"
+verifica_arvore "$tmp/p" bin
 desktop-file-validate "$tmp/p/share/applications/$id.desktop" || falha "desktop-file-validate"
 appstreamcli validate --no-net "$tmp/p/share/metainfo/$id.metainfo.xml" || falha "appstreamcli validate"
 joga_e_sai "$tmp/p/bin/twinfold"
@@ -116,8 +147,19 @@ if grep -q '^  ' "$tmp/descricao"; then falha ".deb description has a line inden
 dpkg-deb -c "$deb" >"$tmp/conteudo"
 grep -q './usr/lib/twinfold/ficha.avi' "$tmp/conteudo" || falha ".deb lacks the media files"
 dpkg -x "$deb" "$tmp/raiz"
-verifica_arvore "$tmp/raiz/usr"
-joga_e_sai "$tmp/raiz/usr/bin/twinfold"
+verifica_arvore "$tmp/raiz/usr" games
+# The package's history starts at the version it installs.
+versao=$(dpkg-deb -f "$deb" Version)
+zcat "$tmp/raiz/usr/share/doc/twinfold/changelog.gz" >"$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version 2>/dev/null)" = "$versao" ] \
+    || falha "the changelog's latest entry is not version $versao"
+# Installed-Size is what the files take, each counted once (the link to the program as a link).
+declarado=$(dpkg-deb -f "$deb" Installed-Size)
+medido=$(du -sk --apparent-size "$tmp/raiz" | cut -f1)
+awk -v d="$declarado" -v m="$medido" 'BEGIN { exit !(d >= m * 0.99 && d <= m * 1.01) }' \
+    || falha "Installed-Size is $declarado KiB, the files take $medido KiB"
+echo "Installed-Size $declarado KiB, files $medido KiB (du --apparent-size)"
+joga_e_sai "$tmp/raiz/usr/games/twinfold"
 
 if [ "$falhas" -ne 0 ]; then
     echo "$falhas check(s) failed"

@@ -1,6 +1,7 @@
 // The menu of every action, the sound key and the page of rules and keys: where the menu
 // opens, what each item shows and does (the same as the tool image or key it stands for),
-// that a left click is what it always was, and that the README lists the page's keys.
+// that a left click is what it always was, and that the README and the manual page list the
+// page's keys.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "plataforma/som/toca_som.h"
 #include "janelas/memo/ajuda.h"
@@ -116,6 +117,7 @@ private slots:
     void jogo_inteiro_em_silencio();
     void f1_e_pagina_de_ajuda();
     void readme_lista_as_teclas_da_pagina();
+    void manual_lista_as_teclas_da_pagina();
 };
 
 void tst_menu::initTestCase()
@@ -424,6 +426,57 @@ void tst_menu::readme_lista_as_teclas_da_pagina()
     for (const ajuda::Tecla &t : ajuda::teclas())
         da_pagina << QStringLiteral("%1 | %2 | %3").arg(QString::fromUtf8(t.onde), QString::fromUtf8(t.tecla), QString::fromUtf8(t.faz));
     QCOMPARE(linhas, da_pagina);
+}
+
+// Plain text of a line of the manual page: the quotes round a macro's argument and the
+// escapes it uses for quotes and hyphens.
+static QString sem_roff(QString linha)
+{
+    linha = linha.trimmed();
+    if (linha.size() >= 2 && linha.startsWith(QLatin1Char('"')) && linha.endsWith(QLatin1Char('"')))
+        linha = linha.mid(1, linha.size() - 2);
+    linha.replace(QStringLiteral("\\(dq"), QStringLiteral("\""));
+    linha.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    linha.replace(QStringLiteral("\\&"), QString());
+    return linha;
+}
+
+// The manual page lists every key of the page, and no other, grouped by where it works: under
+// KEYS each ".SS" names the place (the page's word with a capital letter), each ".TP" a key in
+// bold and, on the lines below it, what the key does.
+void tst_menu::manual_lista_as_teclas_da_pagina()
+{
+    QFile manual(QStringLiteral(TWINFOLD_MANUAL));
+    QVERIFY(manual.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList linhas = QString::fromUtf8(manual.readAll()).split(QLatin1Char('\n'));
+    QStringList do_manual;
+    bool em_teclas = false;
+    QString onde;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString &l = linhas.at(i);
+        if (l.startsWith(QLatin1String(".SH "))) {
+            em_teclas = l == QLatin1String(".SH KEYS");
+        } else if (em_teclas && l.startsWith(QLatin1String(".SS "))) {
+            onde = sem_roff(l.mid(4));
+        } else if (em_teclas && l == QLatin1String(".TP")) {
+            QVERIFY2(i + 1 < linhas.size() && linhas.at(i + 1).startsWith(QLatin1String(".B ")), qPrintable(l));
+            const QString tecla = sem_roff(linhas.at(i + 1).mid(3));
+            QStringList faz;
+            for (i += 2; i < linhas.size() && !linhas.at(i).startsWith(QLatin1Char('.')); ++i)
+                faz << linhas.at(i).trimmed();
+            --i;
+            do_manual << QStringLiteral("%1 | %2 | %3").arg(onde, tecla, sem_roff(faz.join(QLatin1Char(' '))));
+        }
+    }
+    QStringList da_pagina;
+    for (const ajuda::Tecla &t : ajuda::teclas()) {
+        QString onde_maiuscula = QString::fromUtf8(t.onde);
+        onde_maiuscula[0] = onde_maiuscula.at(0).toUpper();
+        da_pagina << QStringLiteral("%1 | %2 | %3").arg(onde_maiuscula, QString::fromUtf8(t.tecla), QString::fromUtf8(t.faz));
+    }
+    do_manual.sort();
+    da_pagina.sort();
+    QCOMPARE(do_manual, da_pagina);
 }
 
 QTEST_MAIN(tst_menu)
