@@ -11,8 +11,15 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 int main(int argc, char **argv)
 {
+    // One heap for every thread: the game's other threads (the X connection's, the sound
+    // player, Qt's helpers for large pictures) allocate little, and each would keep a heap
+    // of its own.
+    mallopt(M_ARENA_MAX, 1);
+
     // Without a display the game says so in one line instead of Qt's abort. On X11 this also
     // chooses how the pixels reach the server, by the screen's size.
     if (!tela::prepara())

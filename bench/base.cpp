@@ -148,6 +148,7 @@ void primeiro_quadro(Base &b, qint64 t)
         return;
     }
     sonda::fim_programado();
+    sonda::repouso_programado();
     if (c == QLatin1String("fica") && b.relogio)
         sonda::depois(300, [&b] {
             b.tique.start();

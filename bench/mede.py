@@ -167,15 +167,44 @@ if '1' in so:
     linha('1. Start-up, exec to window mapped and painted, Xvfb, seen from outside (ms, median)',
           f1(g), f1(b), f'{g / b:.2f}×', '≤ 1.3×', g <= 1.3 * b)
 
-# 2. Peak RSS ----------------------------------------------------------------------------------
+# 2. Memory -----------------------------------------------------------------------------------
+# Each run: started, at rest 3 s after its first frame (resident memory read then by the probe),
+# closed through its event loop 1 s later (the peak from wait4).
+def memoria(ambiente):
+    def mede(prog):
+        ls, uso, _ = roda(prog, ambiente, 'fica', {'TWINFOLD_BENCH_FIM': '4000', 'TWINFOLD_BENCH_REPOUSO': '3000'})
+        repouso = [l for l in ls if l[0] == 'repouso']
+        if not repouso:
+            return None
+        return uso.ru_maxrss / 1024, [int(x) / 1024 for x in repouso[0][1:]]
+    r = alterna(mede)
+    pico = {p: mediana([x[0] for x in r[p]]) for p in r}
+    # VmRSS and its anonymous, file and shared parts, each the median over the runs.
+    partes = {p: [mediana([x[1][i] for x in r[p] if len(x[1]) > i]) for i in range(4)] for p in r}
+    return pico, partes
+
+
+def partes_texto(v):
+    return f'{f1(v[0])} (anon {f1(v[1])}, file {f1(v[2])}, shm {f1(v[3])})'
+
+
 if '2' in so:
-    def rss(prog):
-        ls, uso, _ = roda(prog, X, 'fica', {'TWINFOLD_BENCH_FIM': '2000'})
-        return uso.ru_maxrss / 1024 if ls else None
-    r = alterna(rss)
-    g, b = mediana(r['jogo']), mediana(r['base'])
-    linha('2. Peak RSS, started, idle 2 s, closed, Xvfb (MB, median)', f1(g), f1(b), f'{g / b:.2f}×', '≤ 1.5×',
-          g <= 1.5 * b)
+    pico, partes = memoria(X)
+    g, b = pico['jogo'], pico['base']
+    linha('2. Peak RSS, started, idle 4 s, closed, Xvfb 1280 × 1024 (MB, median)', f1(g), f1(b), f'{g / b:.2f}×',
+          '≤ 1.5×', g <= 1.5 * b)
+    g, b = partes['jogo'][0], partes['base'][0]
+    linha('2. RSS at rest, 3 s after the first frame, Xvfb 1280 × 1024 (MB, median)', partes_texto(partes['jogo']),
+          partes_texto(partes['base']), f'{g / b:.2f}×', '≤ 1.25×', g <= 1.25 * b)
+    # At the game's own choice of scale on a common desktop screen (1.75).
+    outro, tela_outra = inicia_xvfb('1920x1080')
+    pico, partes = memoria(dict(amb, DISPLAY=tela_outra, QT_QPA_PLATFORM='xcb'))
+    outro.terminate()
+    outro.wait()
+    g, b = partes['jogo'][0], partes['base'][0]
+    linha('2. RSS at rest, 3 s after the first frame, Xvfb 1920 × 1080, game factor 1.75 (MB, median)',
+          partes_texto(partes['jogo']), partes_texto(partes['base']), f'{g / b:.2f}×', '≤ 1.25× and ≤ 40 MB',
+          g <= 1.25 * b and g <= 40)
 
 # 3. Theme picker --------------------------------------------------------------------------------
 if '3' in so:

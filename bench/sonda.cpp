@@ -159,6 +159,25 @@ void termina()
                               Qt::QueuedConnection);
 }
 
+void repouso_programado()
+{
+    const int quando = parametro("REPOUSO", -1);
+    if (quando < 0)
+        return;
+    depois(quando, [] {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QString linha = QStringLiteral("repouso");
+        const QList<QByteArray> linhas = f.readAll().split('\n');
+        for (const char *chave : {"VmRSS:", "RssAnon:", "RssFile:", "RssShmem:"})
+            for (const QByteArray &l : linhas)
+                if (l.startsWith(chave))
+                    linha += QLatin1Char(' ') + QString::fromLatin1(l.mid(qstrlen(chave)).trimmed().split(' ').value(0));
+        escreve(linha);
+    });
+}
+
 void fim_programado()
 {
     const int fim = parametro("FIM", -1);

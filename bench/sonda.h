@@ -34,6 +34,9 @@ void depois(int ms_, std::function<void()> f);
 
 // Ends the program after TWINFOLD_BENCH_FIM ms from `t0` when that is set.
 void fim_programado();
+// After TWINFOLD_BENCH_REPOUSO ms, when that is set, writes "repouso" and the resident memory
+// then (VmRSS, RssAnon, RssFile, RssShmem from /proc/self/status, in kB).
+void repouso_programado();
 void termina();
 
 } // namespace sonda

@@ -2,7 +2,8 @@
 // It does nothing unless TWINFOLD_BENCH names a scenario:
 //   partida   write the first frame's time and end
 //   fica      stay (TWINFOLD_BENCH_FIM ms, then end); TWINFOLD_BENCH_RELOGIO=1 turns one
-//             card 300 ms after the first frame, which starts the clock
+//             card 300 ms after the first frame, which starts the clock;
+//             TWINFOLD_BENCH_REPOUSO ms after the first frame, the memory at rest
 //   temas     open the theme picker twice, timing click to the frame with its faces
 //   cliques   TWINFOLD_BENCH_CLIQUES clicks on cards, never a pair, 200 ms apart: click to
 //             response frame, flip and turn-back lengths
@@ -130,6 +131,7 @@ void primeiro_quadro(qint64 t)
         return;
     }
     sonda::fim_programado();
+    sonda::repouso_programado();
     if (c == QLatin1String("fica") && sonda::parametro("RELOGIO", 0))
         sonda::depois(300, [] {
             sonda::clica(memoria->fundo()->matriz()[0]);

@@ -4,15 +4,46 @@
 #include "plataforma/imagens/imagens.h"
 #include "depois_dos_timers.h"
 #include "regras/temas/catalogo.h"
+#include "plataforma/imagens/paginas.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+// Whether the page holding `p` is mapped into this process now (/proc/self/pagemap's
+// "present" bit), as opposed to merely cached by the system.
+bool pagina_presente(const void *p)
+{
+    const long tamanho = sysconf(_SC_PAGESIZE);
+    const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    std::uint64_t entrada = 0;
+    const off_t onde = off_t(reinterpret_cast<std::uintptr_t>(p) / std::uintptr_t(tamanho) * 8);
+    const bool lido = fd >= 0 && pread(fd, &entrada, sizeof entrada, onde) == ssize_t(sizeof entrada);
+    if (fd >= 0)
+        close(fd);
+    return lido && (entrada >> 63);
+}
+
+quint64 soma(const uchar *d, qint64 n)
+{
+    quint64 s = 0;
+    for (qint64 i = 0; i < n; ++i)
+        s = s * 131 + d[i];
+    return s;
+}
+
+} // namespace
 
 class tst_imagens : public QObject {
     Q_OBJECT
@@ -305,6 +336,47 @@ private slots:
         const QRgb fundo = img.pixel(3, 35);
         QVERIFY(tem_desenho_no_meio(img));
         QVERIFY(img.pixel(40, 35) != fundo);
+    }
+
+    // A picture's bytes in the program go back to the system and come back, the same, when
+    // read again; bytes anywhere else are never touched.
+    void paginas_do_programa()
+    {
+        const QResource r(QStringLiteral(":/pre/j1/btnnovo@1.argb"));  // stored raw
+        QCOMPARE(r.compressionAlgorithm(), QResource::NoCompression);
+        const uchar *d = r.data();
+        const qint64 n = r.size();
+        QVERIFY(n > 3 * sysconf(_SC_PAGESIZE));
+        QVERIFY(paginas::segmento(d, std::size_t(n)));
+        const quint64 antes = soma(d, n);
+        const uchar *meio = d + n / 2;
+        QVERIFY(pagina_presente(meio));
+        QVERIFY(paginas::solta(d, std::size_t(n)) > 0);
+        QVERIFY(!pagina_presente(meio));
+        QCOMPARE(soma(d, n), antes);
+        QVERIFY(pagina_presente(meio));
+
+        // The heap: not a segment of a file, left alone.
+        QByteArray heap(1 << 16, 'x');
+        QVERIFY(!paginas::segmento(heap.constData(), std::size_t(heap.size())));
+        QCOMPARE(paginas::solta(heap.constData(), std::size_t(heap.size())), std::size_t(0));
+        QCOMPARE(heap.count('x'), heap.size());
+        // A range reaching past its segment is not one either.
+        QVERIFY(!paginas::segmento(d, std::size_t(1) << 40));
+    }
+
+    // A picture shown straight from the program's pages (ratio 1) draws the same after the
+    // pages have gone back, and a picture scaled from one owns its pixels.
+    void figuras_depois_das_paginas()
+    {
+        const QImage direta = imagens::figura(QStringLiteral("btnsair")).toImage();
+        const QImage escalada = imagens::figura(QStringLiteral("btntop10"), QSize(), 1.5).toImage();
+        const QImage copia_direta = direta.copy(), copia_escalada = escalada.copy();
+        imagens::solta_paginas();
+        QVERIFY(!pagina_presente(direta.constBits() + direta.sizeInBytes() / 2));
+        QVERIFY(!paginas::segmento(escalada.constBits(), std::size_t(escalada.sizeInBytes())));
+        QCOMPARE(imagens::figura(QStringLiteral("btnsair")).toImage(), copia_direta);
+        QCOMPARE(imagens::figura(QStringLiteral("btntop10"), QSize(), 1.5).toImage(), copia_escalada);
     }
 
     void prepara_sem_bloquear()

@@ -24,6 +24,7 @@
 #include "janelas/top10/tfrmtop10.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,6 +112,8 @@ private slots:
     void depois_do_primeiro_quadro_data();
     void depois_do_primeiro_quadro();
     void figuras_iniciais_guardadas_cruas();
+    void faces_do_seletor_a_caminho_data();
+    void faces_do_seletor_a_caminho();
     void partida_um_jogador();
     void partida_dois_jogadores();
     void cliques_durante_animacoes_data();
@@ -272,6 +275,48 @@ void tst_memoria::depois_do_primeiro_quadro()
     QVERIFY(!memoria->placar2outempo()->usa_texto_pronto());
     QCOMPARE(memoria->placar1ouARC()->geometry(), r1);
     QCOMPARE(memoria->placar2outempo()->geometry(), r2);
+}
+
+void tst_memoria::faces_do_seletor_a_caminho_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("pointer over THEME") << "pointer";
+    QTest::newRow("focus on THEME") << "focus";
+    QTest::newRow("menu opened") << "menu";
+}
+
+// At rest the theme picker is made but holds no face: its faces are read when the player
+// heads for it, before the click, and only those of the tab it opens on.
+void tst_memoria::faces_do_seletor_a_caminho()
+{
+    QFETCH(QString, como);
+    janelas.reset();
+    JanelasDeTeste j(false, true);
+    QVERIFY(j.pronta());
+    QTRY_VERIFY(temas);
+    QTest::qWait(100);  // the start-up steps after it
+    const QWidget *primeira = temas->tabMaster->currentWidget();
+    const auto com_figura = [primeira](bool da_primeira) {
+        int n = 0;
+        for (const Figura *f : temas->faces)
+            n += f && (f->parentWidget() == primeira) == da_primeira && !f->figura().isNull();
+        return n;
+    };
+    QCOMPARE(com_figura(true), 0);
+    if (como == QLatin1String("pointer")) {
+        QTest::mouseMove(memoria->btntema(), memoria->btntema()->rect().center());
+    } else if (como == QLatin1String("focus")) {
+        memoria->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(memoria));
+        memoria->btntema()->setFocus(Qt::TabFocusReason);
+    } else {
+        memoria->abre_menu_no_foco();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+    }
+    QTRY_COMPARE(com_figura(true), 27);
+    QCOMPARE(com_figura(false), 0);
+    QVERIFY(!temas->isVisible());
 }
 
 // The pictures the window's construction draws are stored raw at ratio 1, so none is
@@ -486,9 +531,21 @@ void tst_memoria::troca_de_modo()
         QCOMPARE(memoria->placar1ouARC()->x(), esquerda1);
         QCOMPARE(memoria->placar2outempo()->x(), esquerda2);
         QCOMPARE(e().modo_arcade, um_jogador);
+        // Whatever shows has its picture, at the control's size.
+        for (const Figura *f : {memoria->btnarcade(), memoria->btnversus(), memoria->lblpares(), memoria->lbltempo(),
+                                memoria->jog1(), memoria->jog2(), memoria->vez1(), memoria->vez2()})
+            if (!f->isHidden()) {
+                QVERIFY2(!f->figura().isNull(), qPrintable(f->objectName()));
+                QCOMPARE(f->figura().deviceIndependentSize().toSize(), f->size());
+            }
     };
     layout(true, 138, 698);
     QVERIFY(memoria->vez1()->isHidden() && memoria->vez2()->isHidden());
+    // The other mode's controls hold no picture until first shown, only their size.
+    for (const Figura *f : {memoria->btnversus(), memoria->jog1(), memoria->jog2(), memoria->vez1(), memoria->vez2()}) {
+        QVERIFY2(f->figura().isNull(), qPrintable(f->objectName()));
+        QCOMPARE(f->size(), imagens::tamanho_natural(f->objectName()));
+    }
 
     const auto p = pares();
     clica(p[0].a);  // a game under way is dropped by the switch

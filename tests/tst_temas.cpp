@@ -184,16 +184,20 @@ private slots:
         Ttemas::define_arquivo_configuracao(QString());
     }
 
-    // Runs first, while the picture cache is still empty: making the window loads no face;
-    // getting it ready loads the faces of the tab it opens on and no other.
+    // Runs first, while the picture cache is still empty: making the window and getting it
+    // ready load no face; getting its faces ready loads those of the tab it opens on and no
+    // other.
     void criacao_nao_desenha_faces()
     {
         const qreal dpr = temas->devicePixelRatioF();
         const QWidget *primeira = temas->tabMaster->currentWidget();
+        temas->prepara();
         for (int slot = 0; slot < total_slots; ++slot)
-            if (!QString::fromStdString(figuras()[std::size_t(slot)]).isEmpty())
+            if (!QString::fromStdString(figuras()[std::size_t(slot)]).isEmpty()) {
                 QVERIFY2(!imagens::preparada(QString::fromStdString(figuras()[std::size_t(slot)]), QSize(), dpr),
                          qPrintable(QString::fromStdString(figuras()[std::size_t(slot)]) + " was drawn before it was shown"));
+                QVERIFY(temas->faces[slot]->figura().isNull());
+            }
         temas->prepara_faces();
         QVERIFY(depois_dos_timers(50));  // idle slices, had any been queued
         int na_primeira = 0;

@@ -158,6 +158,7 @@ private slots:
     void sem_arquivo_tocavel_data();
     void sem_arquivo_tocavel();
     void sem_dispositivo();
+    void sem_dispositivo_sem_biblioteca();
     void fim_no_meio_de_uma_deixa();
     void do_diretorio_de_midia();
 
@@ -485,6 +486,34 @@ void tst_toca_som::sem_dispositivo()
     d.sem_dispositivo = false;
     t.toca(som);
     QTRY_COMPARE(d.copia(), QStringList({"abre 1 8000 8", "abre 1 8000 8", "termina", "fecha 800"}));
+}
+
+// With the real output and no sound device, ALSA's library is loaded for each try and let go
+// once the try has failed: nothing of it stays mapped while the game runs silent.
+void tst_toca_som::sem_dispositivo_sem_biblioteca()
+{
+    if (cria_saida_alsa()->abre(1, 8000, 8))
+        QSKIP("this machine has a sound device");
+    QVERIFY(!alsa_carregada());
+    toca_som("vira.wav");  // read through the stand-in device
+    const std::shared_ptr<const SomWav> som = som_carregado(m_trabalho + "/vira.wav");
+    QVERIFY(som);
+    const int antes = alsa_cargas();
+    TocadorSom t(cria_saida_alsa, std::chrono::milliseconds(200));
+    t.toca(som);
+    QTRY_VERIFY(alsa_cargas() > antes);
+    QTRY_VERIFY(!alsa_carregada());
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    QVERIFY(mapas.open(QIODevice::ReadOnly));
+    const QByteArray m = mapas.readAll();
+    // A plugin ALSA loaded for the try (a sound server's) keeps the library it links.
+    if (!m.contains("libasound_module"))
+        QVERIFY2(!m.contains("libasound.so"), "ALSA's library is still mapped");
+    // The next try, after the pause, loads it again.
+    QTest::qWait(250);
+    t.toca(som);
+    QTRY_VERIFY(alsa_cargas() > antes + 1);
+    QTRY_VERIFY(!alsa_carregada());
 }
 
 // Ending the program in the middle of a ten-second cue does not wait for it (only for its fade).

@@ -113,4 +113,5 @@ void MenuJogo::abre(QPoint global)
         return;
     prepara();
     m_menu->popup(global);
+    m_janela.prepara_faces_temas();  // Theme… is one of its items
 }

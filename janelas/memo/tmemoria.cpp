@@ -112,6 +112,8 @@ Tmemoria::Tmemoria(QWidget *pai)
     m_cliente->setFixedSize(largura_cliente, altura_cliente);
 
     monta_ferramentas();
+    // Heading for THEME readies the picker's faces (eventFilter).
+    m_btntema->installEventFilter(this);
     monta_placares();
     m_fundo = new Mesa(m_jogo, m_cliente);
     protege([this] { poe_figura(m_fundo->padrao(), QStringLiteral("verso")); });
@@ -153,12 +155,35 @@ QList<std::pair<QString, QSize>> Tmemoria::figuras_iniciais()
 
 void Tmemoria::poe_figura(Figura *f, const QString &nome, QSize tamanho)
 {
+    // A control hidden at start (in one-player mode the two players' names and turns, the
+    // other mode's image) gets its picture when it is first shown: until then the picture
+    // would only take memory. It has its size meanwhile.
+    if (!f->isVisibleTo(f->parentWidget())) {
+        if (!f->esticada())
+            f->resize(tamanho.isValid() ? tamanho : imagens::tamanho_natural(nome));
+        m_adiadas.append({f, nome, tamanho});
+        f->installEventFilter(this);
+        return;
+    }
     // Past ratio 2 drawing every picture from its SVG would hold the first frame up: it
     // shows scaled pre-renders, made sharp right after it (afia_figuras).
     bool exata = true;
     f->define_figura(imagens::figura_rapida(nome, tamanho, devicePixelRatioF(), &exata));
     if (!exata)
         m_provisorias.append({f, nome, tamanho});
+}
+
+void Tmemoria::mostra_adiada(QObject *o)
+{
+    for (qsizetype i = 0; i < m_adiadas.size(); ++i) {
+        const Provisoria p = m_adiadas.at(i);
+        if (p.figura != o)
+            continue;
+        m_adiadas.removeAt(i);
+        p.figura->removeEventFilter(this);
+        protege([&] { p.figura->define_figura(imagens::figura(p.nome, p.tamanho, devicePixelRatioF())); });
+        return;
+    }
 }
 
 void Tmemoria::monta_ferramentas()

@@ -123,6 +123,9 @@ public:
     Computador *computador() const { return m_computador; }
     // A level as the game says it ("easy").
     static QString nome_nivel(Nivel n);
+    // The player heads for the theme picker (the pointer over THEME, the focus on it, the
+    // menu open): its faces are read now, before the click.
+    void prepara_faces_temas();
     // The page of the rules and the keys.
     void mostra_ajuda();
     TAjuda *janela_ajuda() const { return m_ajuda; }
@@ -141,6 +144,7 @@ protected:
     void escreve_placar1(const std::string &texto) override;
     void escreve_placar2(const std::string &texto) override;
 
+    bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
@@ -179,6 +183,7 @@ private:
     void prepara_icone();
     void afia_figuras();
     void prepara_temas();
+    void em_repouso();
 
     Jogo m_jogo;
     QWidget *m_cliente = nullptr;
@@ -211,6 +216,9 @@ private:
         QSize tamanho;
     };
     QList<Provisoria> m_provisorias;
+    // Pictures of controls hidden at start (the other mode's), set when first shown.
+    QList<Provisoria> m_adiadas;
+    void mostra_adiada(QObject *o);
     std::string m_som_adiado;  // cue waiting for the first frame
     bool m_temas_feita = false, m_sobre_feita = false, m_top10_feita = false;
 

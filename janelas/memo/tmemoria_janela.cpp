@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include <malloc.h>
+
 // --- Start-up -------------------------------------------------------------------------
 // The constructor deals the first game and draws what the first frame shows; everything else
 // waits until that frame is painted, then runs as these steps, each in its own turn of the
@@ -41,8 +43,12 @@ const QList<Tmemoria::PassoPartida> &Tmemoria::partida_passos()
         // Pictures the first frame showed scaled from a pre-render are drawn sharp, one per
         // turn of the loop.
         {0, &Tmemoria::afia_figuras},
-        // The theme picker is made and readied, so its first opening is as quick as the next.
+        // The theme picker is made and readied, so its first opening is as quick as the next
+        // (its faces are read when the player heads for it: prepara_faces_temas).
         {0, &Tmemoria::prepara_temas},
+        // At rest: the pictures read from the program are drawn or copied, and its pages go;
+        // so does what start-up freed.
+        {0, &Tmemoria::em_repouso},
     };
     return passos;
 }
@@ -104,7 +110,41 @@ void Tmemoria::afia_figuras()
 
 void Tmemoria::prepara_temas()
 {
-    protege([this] { janela_temas().prepara_faces(); });
+    protege([this] { janela_temas().prepara(); });
+}
+
+bool Tmemoria::eventFilter(QObject *o, QEvent *e)
+{
+    // Heading for THEME readies the picker's faces; a control hidden at start gets its
+    // picture as it is first shown (poe_figura).
+    if (o == m_btntema && (e->type() == QEvent::Enter || e->type() == QEvent::FocusIn))
+        prepara_faces_temas();
+    if (e->type() == QEvent::Show && !m_adiadas.isEmpty())
+        mostra_adiada(o);
+    return QWidget::eventFilter(o, e);
+}
+
+// The pointer over THEME, the focus on it or the menu open: the picker may be next, and its
+// faces are read now, in the moment before the click (held at rest, they would cost more
+// memory than the rest of the picker). Not before start-up has made the picker: the pointer
+// may lie over THEME as the window first shows.
+void Tmemoria::prepara_faces_temas()
+{
+    if (temas && m_temas_feita)
+        protege([this] { janela_temas().prepara_faces(); });
+}
+
+void Tmemoria::em_repouso()
+{
+    // After the sharpening of afia_figuras, which goes on one picture per turn of the loop.
+    if (!m_provisorias.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { em_repouso(); });
+        return;
+    }
+    imagens::solta_paginas();
+    // Start-up's passing buffers (unpacking, scaling, the sound library's configuration) are
+    // free but would keep their pages in the heap's middle.
+    malloc_trim(0);
 }
 
 // --- The other windows ---------------------------------------------------------------

@@ -220,29 +220,40 @@ void Ttemas::carrega_faces(QWidget *aba)
 }
 
 // Gets the first opening ready ahead, so it finds what the second does: the style is
-// applied, the faces of the tab it opens on are set, and the window is drawn once off the
-// screen, which leaves its texts' glyphs and the style's pictures in their caches. Where the
-// faces must be drawn from SVG they are queued in idle slices instead, and nothing is drawn
-// ahead. (The window is not made on the screen ahead: a hidden native window drew X events
-// at every clock tick.) Other tabs load their faces when first shown, and themes nobody
-// looks at cost no memory.
-void Ttemas::prepara_faces()
+// applied and the window is drawn once off the screen, which leaves its texts' glyphs and the
+// style's pictures in their caches. Where the faces must be scaled or drawn from SVG nothing is
+// drawn ahead (the window drawn at such a ratio costs more than it saves). (The window is not
+// made on the screen ahead: a hidden native window drew X events at every clock tick.)
+void Ttemas::prepara()
 {
     ensurePolished();
     for (QWidget *w : findChildren<QWidget *>())
         w->ensurePolished();
-    QWidget *primeira = tabMaster->currentWidget();
+    if (faces_a_desenhar().isEmpty())
+        grab();
+}
+
+// The showing tab's faces, set or queued. Other tabs load their faces when first shown, and
+// themes nobody looks at cost no memory; nor does the picker nobody opens.
+void Ttemas::prepara_faces()
+{
+    const QStringList a_desenhar = faces_a_desenhar();
+    if (!a_desenhar.isEmpty())
+        imagens::prepara_em_segundo_plano(a_desenhar, devicePixelRatioF());
+    else
+        carrega_faces(tabMaster->currentWidget());
+}
+
+// The showing tab's faces the build did not pre-render at this ratio.
+QStringList Ttemas::faces_a_desenhar() const
+{
+    const QWidget *primeira = tabMaster->currentWidget();
     const qreal dpr = devicePixelRatioF();
     QStringList a_desenhar;
     for (const Figura *f : faces)
         if (f && f->parentWidget() == primeira && !imagens::pre_renderizada(f->objectName(), QSize(), dpr))
             a_desenhar.append(f->objectName());
-    if (!a_desenhar.isEmpty()) {
-        imagens::prepara_em_segundo_plano(a_desenhar, dpr);
-        return;
-    }
-    carrega_faces(primeira);
-    grab();
+    return a_desenhar;
 }
 
 void Ttemas::define_arquivo_configuracao(const QString &caminho)

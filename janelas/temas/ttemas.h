@@ -46,10 +46,14 @@ public:
     // Accepts the access code or chooses the showing tab's theme and closes.
     void btnfechaClick();
 
-    // Gets the first opening ready: the showing tab's faces set and the window
-    // drawn once off the screen (or, where faces must be drawn from SVG, those
-    // faces queued in idle slices). The main window calls it once after its
-    // first frame; without it the faces load tab by tab as the tabs are shown.
+    // Gets the first opening ready, all but the faces: the style applied and, where the
+    // faces come straight from the build's pictures, the window drawn once off the screen.
+    // The main window calls it once after its first frame.
+    void prepara();
+    // The showing tab's faces ahead of the opening: set (or, where faces must be scaled or
+    // drawn from SVG, queued in idle slices). The main window calls it when the player heads
+    // for the picker; without it the faces load tab by tab as the tabs are shown. Until then
+    // the picker at rest holds no face.
     void prepara_faces();
 
     // Setting file holding access_code. Empty (the default) means
@@ -64,6 +68,7 @@ private:
     Rotulo *monta_aba(QWidget *aba, const Tema &t);
     int indice_tabela(const QWidget *folha) const;
     void carrega_faces(QWidget *aba);
+    QStringList faces_a_desenhar() const;
     bool codigo_aceito(const QString &texto) const;
     void centraliza();
     // Tells a screen reader which theme shows (on opening and at every change of tab).

@@ -1,5 +1,6 @@
 #include "plataforma/imagens/imagens.h"
 #include "plataforma/desenho/desenho_svg.h"
+#include "plataforma/imagens/paginas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,12 +44,25 @@ struct Armazem {
     bool limpeza_registrada = false;
     bool indice_lido = false;
     bool pastas_lidas = false;
+    bool soltar_paginas = false;  // after every queue, once solta_paginas() was asked
+    QList<const void *> segmentos;  // the read-only segments pictures were read from
+    // One decompression context for a whole round of pictures (Qt makes a new one per file,
+    // which costs more than unpacking a face); let go with the pages, made again when needed.
+    std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> zstd{nullptr, ZSTD_freeDCtx};
 };
 
 Armazem &armazem()
 {
     static Armazem a;
     return a;
+}
+
+void solta_segmentos()
+{
+    Armazem &a = armazem();
+    a.zstd.reset();
+    for (const void *s : a.segmentos)
+        paginas::solta_segmento(s);
 }
 
 // Pixmaps must go before the GUI application does.
@@ -140,25 +154,33 @@ QString pre_para(const QString &nome, QSize logico, qreal dpr)
     return d == 0 ? QString() : pre_em(nome, logico, d);
 }
 
-// The resource's bytes: unpacked with one decompression context kept for the whole run
-// (Qt makes a new one per file, which costs more than unpacking a face).
+// The resource's bytes, unpacked with the shared decompression context.
 QByteArray dados_do_recurso(const QResource &r)
 {
     const auto *bruto = reinterpret_cast<const char *>(r.data());
     const std::size_t tamanho = std::size_t(r.size());
+    if (const void *s = paginas::segmento(bruto, tamanho); s && !armazem().segmentos.contains(s))
+        armazem().segmentos.append(s);
     if (r.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(bruto, qsizetype(tamanho));
-    if (r.compressionAlgorithm() != QResource::ZstdCompression)
-        return r.uncompressedData();
-    static const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> contexto(ZSTD_createDCtx(), ZSTD_freeDCtx);
-    const unsigned long long total = ZSTD_getFrameContentSize(bruto, tamanho);
+    QByteArray saida;
+    auto &contexto = armazem().zstd;
+    if (!contexto && r.compressionAlgorithm() == QResource::ZstdCompression)
+        contexto.reset(ZSTD_createDCtx());
+    const unsigned long long total = r.compressionAlgorithm() == QResource::ZstdCompression
+                                         ? ZSTD_getFrameContentSize(bruto, tamanho)
+                                         : ZSTD_CONTENTSIZE_ERROR;
     if (!contexto || total == ZSTD_CONTENTSIZE_ERROR || total == ZSTD_CONTENTSIZE_UNKNOWN
-        || total > (64u << 20))
-        return r.uncompressedData();
-    QByteArray saida(qsizetype(total), Qt::Uninitialized);
-    const std::size_t feito = ZSTD_decompressDCtx(contexto.get(), saida.data(), std::size_t(total), bruto, tamanho);
-    if (ZSTD_isError(feito) || feito != total)
-        return {};
+        || total > (64u << 20)) {
+        saida = r.uncompressedData();
+    } else {
+        saida = QByteArray(qsizetype(total), Qt::Uninitialized);
+        const std::size_t feito = ZSTD_decompressDCtx(contexto.get(), saida.data(), std::size_t(total), bruto, tamanho);
+        if (ZSTD_isError(feito) || feito != total)
+            return {};
+    }
+    // Unpacked: the packed bytes are read once per picture, so their pages need not stay.
+    paginas::solta(bruto, tamanho);
     return saida;
 }
 
@@ -252,7 +274,13 @@ QImage pre_escalada(const QString &nome, QSize logico, int d, QSize pixels)
     if (pre.isEmpty())
         return {};
     const QImage feita = le_pre(pre, tamanho_em_pixels(logico, d));
-    return feita.isNull() ? feita : escala_imagem(feita, pixels);
+    if (feita.isNull())
+        return feita;
+    QImage escalada = escala_imagem(feita, pixels);
+    // A raw pre-render is read from the program's pages; scaled, it lives on in the copy alone.
+    if (escalada.constBits() != feita.constBits())
+        paginas::solta(feita.constBits(), std::size_t(feita.sizeInBytes()));
+    return escalada;
 }
 
 [[noreturn]] void falta(const QString &nome)
@@ -310,8 +338,11 @@ void fatia()
             // reports it when the picture is really asked for.
         }
     }
-    if (a.fila.isEmpty() && a.relogio)
+    if (a.fila.isEmpty() && a.relogio) {
         a.relogio->stop();
+        if (a.soltar_paginas)
+            solta_segmentos();
+    }
 }
 
 } // namespace
@@ -433,6 +464,14 @@ void define_propria(const QString &nome, const QImage &img)
     a.tamanhos.insert(nome, QSize(qRound(img.width() / dpr), qRound(img.height() / dpr)));
     a.proprias.insert(nome, std::move(feita));
     registra_limpeza();
+}
+
+void solta_paginas()
+{
+    Armazem &a = armazem();
+    a.soltar_paginas = true;
+    if (a.fila.isEmpty())
+        solta_segmentos();
 }
 
 void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr)

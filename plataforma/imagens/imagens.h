@@ -44,6 +44,12 @@ QImage imagem_pre(const QString &nome, int d);
 // unknown names in the list are skipped.
 void prepara_em_segundo_plano(const QStringList &nomes, qreal dpr = 1.0);
 
+// Reading pictures built into the program leaves its pages resident, more than the pictures
+// themselves (see plataforma/imagens/paginas.h); drawn, or copied into their pixmaps, they
+// need not stay. Hands those pages back now, or when the pictures queued above are done, and
+// from then on again each time such a queue is done.
+void solta_paginas();
+
 // True when figura() with these arguments would be a cache hit.
 bool preparada(const QString &nome, QSize tamanho = QSize(), qreal dpr = 1.0);
 

@@ -1,12 +1,12 @@
 #include "plataforma/imagens/leitor_avi.h"
 
+#include "regras/midia/arquivo_inteiro.h"
 #include "regras/traducao.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -425,9 +425,8 @@ FilmeAvi le_avi(const std::string &caminho)
         throw falha(traduzivel("Erros", "cannot be read"));
     if (tamanho > limites_avi::arquivo_maximo)
         throw falha(traduzivel("Erros", "file larger than 64 MB"));
-    std::ifstream f(caminho, std::ios::binary);
-    std::vector<uint8_t> dados(static_cast<std::size_t>(tamanho));
-    if (!f || !f.read(reinterpret_cast<char *>(dados.data()), std::streamsize(dados.size())))
+    const std::optional<std::vector<uint8_t>> dados = le_arquivo_inteiro(caminho, limites_avi::arquivo_maximo);
+    if (!dados)
         throw falha(traduzivel("Erros", "cannot be read"));
-    return decodifica_avi(dados.data(), dados.size(), caminho);
+    return decodifica_avi(dados->data(), dados->size(), caminho);
 }

@@ -49,9 +49,12 @@ void remove(std::unique_ptr<QTranslator> &t)
 
 QStringList disponiveis()
 {
+    // Matched by hand: a name filter would start Qt's regular-expression engine (its library's
+    // pages and a compiled pattern kept for the whole run) for one wildcard.
     QStringList lista;
-    for (const QString &f : QDir(pasta).entryList({prefixo + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        lista << f.mid(prefixo.size()).chopped(3);
+    for (const QString &f : QDir(pasta).entryList(QDir::Files, QDir::Name))
+        if (f.size() > prefixo.size() + 3 && f.startsWith(prefixo) && f.endsWith(QLatin1String(".qm")))
+            lista << f.mid(prefixo.size()).chopped(3);
     return lista;
 }
 

@@ -2,16 +2,21 @@
 
 #include <alsa/asoundlib.h>
 
+#include <atomic>
 #include <cerrno>
 #include <dlfcn.h>
+#include <mutex>
 
 namespace {
 
 // The ALSA library is loaded when the player first opens the device, on its own thread:
 // linked to the program, it cost every start-up about half a millisecond. Each function is
 // looked up in the whole program first, so one that stands in for it (loaded ahead, as the
-// tests' observer is) still takes its place.
+// tests' observer is) still takes its place. It stays loaded while an output holds it: when
+// the device cannot be opened the player lets its output go, and the library goes with it
+// (the machine has no sound to play; the next try loads it again).
 struct Alsa {
+    void *biblioteca = nullptr;
     decltype(&snd_lib_error_set_handler) lib_error_set_handler = nullptr;
     decltype(&snd_pcm_open) pcm_open = nullptr;
     decltype(&snd_pcm_set_params) pcm_set_params = nullptr;
@@ -22,6 +27,8 @@ struct Alsa {
     decltype(&snd_pcm_delay) pcm_delay = nullptr;
     decltype(&snd_pcm_drop) pcm_drop = nullptr;
     decltype(&snd_pcm_close) pcm_close = nullptr;
+    // Optional: frees the configuration ALSA parsed at the first opening and keeps otherwise.
+    decltype(&snd_config_update_free_global) config_update_free_global = nullptr;
 };
 
 template<class F>
@@ -34,28 +41,58 @@ bool procura(void *biblioteca, F &funcao, const char *nome)
     return f != nullptr;
 }
 
-// The library's functions, or nullptr when it is missing or incomplete (no sound then).
-const Alsa *alsa()
+struct Carga {
+    std::mutex trava;
+    std::weak_ptr<const Alsa> em_uso;
+    std::atomic<int> vezes{0};
+};
+
+Carga &carga()
 {
-    static const Alsa *const carregada = []() -> const Alsa * {
-        void *biblioteca = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (!biblioteca)
-            return nullptr;
-        static Alsa a;
-        const bool completa = procura(biblioteca, a.lib_error_set_handler, "snd_lib_error_set_handler")
-                              && procura(biblioteca, a.pcm_open, "snd_pcm_open")
-                              && procura(biblioteca, a.pcm_set_params, "snd_pcm_set_params")
-                              && procura(biblioteca, a.pcm_writei, "snd_pcm_writei")
-                              && procura(biblioteca, a.pcm_recover, "snd_pcm_recover")
-                              && procura(biblioteca, a.pcm_state, "snd_pcm_state")
-                              && procura(biblioteca, a.pcm_start, "snd_pcm_start")
-                              && procura(biblioteca, a.pcm_delay, "snd_pcm_delay")
-                              && procura(biblioteca, a.pcm_drop, "snd_pcm_drop")
-                              && procura(biblioteca, a.pcm_close, "snd_pcm_close");
-        // Kept loaded for the rest of the run either way: the player may come back to it.
-        return completa ? &a : nullptr;
-    }();
-    return carregada;
+    static Carga c;
+    return c;
+}
+
+void descarrega(const Alsa *a)
+{
+    const std::lock_guard<std::mutex> l(carga().trava);
+    if (a->config_update_free_global)
+        a->config_update_free_global();
+    dlclose(a->biblioteca);
+    delete a;
+}
+
+// The library's functions, or null when it is missing or incomplete (no sound then).
+std::shared_ptr<const Alsa> alsa()
+{
+    Carga &c = carga();
+    const std::lock_guard<std::mutex> l(c.trava);
+    if (std::shared_ptr<const Alsa> a = c.em_uso.lock())
+        return a;
+    void *biblioteca = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!biblioteca)
+        return nullptr;
+    auto a = std::make_unique<Alsa>();
+    a->biblioteca = biblioteca;
+    const bool completa = procura(biblioteca, a->lib_error_set_handler, "snd_lib_error_set_handler")
+                          && procura(biblioteca, a->pcm_open, "snd_pcm_open")
+                          && procura(biblioteca, a->pcm_set_params, "snd_pcm_set_params")
+                          && procura(biblioteca, a->pcm_writei, "snd_pcm_writei")
+                          && procura(biblioteca, a->pcm_recover, "snd_pcm_recover")
+                          && procura(biblioteca, a->pcm_state, "snd_pcm_state")
+                          && procura(biblioteca, a->pcm_start, "snd_pcm_start")
+                          && procura(biblioteca, a->pcm_delay, "snd_pcm_delay")
+                          && procura(biblioteca, a->pcm_drop, "snd_pcm_drop")
+                          && procura(biblioteca, a->pcm_close, "snd_pcm_close");
+    if (!completa) {
+        dlclose(biblioteca);
+        return nullptr;
+    }
+    procura(biblioteca, a->config_update_free_global, "snd_config_update_free_global");
+    ++c.vezes;
+    std::shared_ptr<const Alsa> p(a.release(), descarrega);
+    c.em_uso = p;
+    return p;
 }
 
 // ALSA prints its own complaints (no card, no configuration) on stderr; a game without
@@ -140,7 +177,7 @@ public:
     }
 
 private:
-    const Alsa *a;  // pcm is only ever set when this is not null
+    const std::shared_ptr<const Alsa> a;  // pcm is only ever set when this is not null
     snd_pcm_t *pcm = nullptr;
     std::size_t bytes_por_quadro = 1;
 };
@@ -150,4 +187,15 @@ private:
 std::unique_ptr<SaidaSom> cria_saida_alsa()
 {
     return std::make_unique<SaidaAlsa>();
+}
+
+bool alsa_carregada()
+{
+    const std::lock_guard<std::mutex> l(carga().trava);
+    return !carga().em_uso.expired();
+}
+
+int alsa_cargas()
+{
+    return carga().vezes;
 }

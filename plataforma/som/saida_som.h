@@ -26,5 +26,10 @@ public:
     virtual void fecha() = 0;
 };
 
-// The desktop's default sound device through ALSA.
+// The desktop's default sound device through ALSA. Its library is loaded while some output
+// made here exists.
 std::unique_ptr<SaidaSom> cria_saida_alsa();
+
+// For tests: whether ALSA's library is loaded now, and how many times it has been loaded.
+bool alsa_carregada();
+int alsa_cargas();

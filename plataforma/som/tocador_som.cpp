@@ -109,7 +109,10 @@ void TocadorSom::roda()
         if (!saida && fabrica)
             saida = fabrica();
         if (!saida || !saida->abre(som->canais, som->taxa, som->bits)) {
-            falhou_em = agora;  // no sound device: the cue is silent
+            // No sound device: the cue is silent, and nothing of the output is kept until
+            // the next try makes a new one.
+            falhou_em = agora;
+            saida.reset();
             continue;
         }
         falhou_em.reset();

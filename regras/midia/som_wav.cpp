@@ -1,6 +1,6 @@
 #include "regras/midia/som_wav.h"
 
-#include <fstream>
+#include "regras/midia/arquivo_inteiro.h"
 
 namespace {
 
@@ -71,15 +71,8 @@ std::optional<SomWav> decodifica_wav(const std::uint8_t *dados, std::size_t tama
 
 std::optional<SomWav> le_wav(const std::string &caminho)
 {
-    std::ifstream f(caminho, std::ios::binary | std::ios::ate);
-    if (!f)
+    const std::optional<std::vector<std::uint8_t>> dados = le_arquivo_inteiro(caminho, limites_wav::arquivo_maximo);
+    if (!dados || dados->empty())
         return std::nullopt;
-    const std::streamoff fim = f.tellg();
-    if (fim <= 0 || std::uintmax_t(fim) > limites_wav::arquivo_maximo)
-        return std::nullopt;
-    std::vector<std::uint8_t> dados(static_cast<std::size_t>(fim));
-    f.seekg(0);
-    if (!f.read(reinterpret_cast<char *>(dados.data()), fim))
-        return std::nullopt;
-    return decodifica_wav(dados.data(), dados.size());
+    return decodifica_wav(dados->data(), dados->size());
 }
