@@ -64,6 +64,14 @@ endforeach()
 add_custom_target(manuais ALL DEPENDS ${TWINFOLD_MANUAIS})
 
 install(TARGETS twinfold RUNTIME DESTINATION ${TWINFOLD_DIR_JOGO})
+# Stripped as Debian strips its programs: without the compilers' version notes either.
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TWINFOLD_DIR_JOGO}/twinfold\")
+    endif()")
+endif()
 install(FILES ${TWINFOLD_MIDIA_SAIDA} ${TWINFOLD_MIDIA_FINA} DESTINATION ${TWINFOLD_DIR_JOGO})
 # The commands: in games/ under /usr (the .deb's prefix), where Debian puts every game's;
 # in bin/ under any other prefix (/usr/local, ~/.local), which is what PATH holds there.

@@ -74,9 +74,11 @@ class tst_memoria : public QObject
         return imagens::figura(QString::fromStdString(figuras().at(std::size_t(slot))), QSize(), memoria->devicePixelRatioF()).cacheKey();
     }
     bool mostra_face(int c) { return memoria->fundo()->matriz().at(c)->figura().cacheKey() == chave_face(c); }
+    // The card back itself: a picture, the board's one.
     bool mostra_verso(int c)
     {
-        return memoria->fundo()->matriz().at(c)->figura().cacheKey() == memoria->fundo()->padrao()->figura().cacheKey();
+        const QPixmap &verso = memoria->fundo()->padrao()->figura();
+        return !verso.isNull() && memoria->fundo()->matriz().at(c)->figura().cacheKey() == verso.cacheKey();
     }
     bool visivel(int c) { return !memoria->fundo()->matriz().at(c)->isHidden(); }
 

@@ -153,18 +153,18 @@ QList<std::pair<QString, QSize>> Tmemoria::figuras_iniciais()
     return lista;
 }
 
+// A tool image hidden at start (in one-player mode the two players' names and turns, the
+// other mode's image) gets its picture when it is first shown: until then the picture would
+// only take memory. It has its size meanwhile.
+void Tmemoria::adia_figura(Figura *f, const QString &nome)
+{
+    f->resize(imagens::tamanho_natural(nome));
+    m_adiadas.append({f, nome, QSize()});
+    f->installEventFilter(this);
+}
+
 void Tmemoria::poe_figura(Figura *f, const QString &nome, QSize tamanho)
 {
-    // A control hidden at start (in one-player mode the two players' names and turns, the
-    // other mode's image) gets its picture when it is first shown: until then the picture
-    // would only take memory. It has its size meanwhile.
-    if (!f->isVisibleTo(f->parentWidget())) {
-        if (!f->esticada())
-            f->resize(tamanho.isValid() ? tamanho : imagens::tamanho_natural(nome));
-        m_adiadas.append({f, nome, tamanho});
-        f->installEventFilter(this);
-        return;
-    }
     // Past ratio 2 drawing every picture from its SVG would hold the first frame up: it
     // shows scaled pre-renders, made sharp right after it (afia_figuras).
     bool exata = true;
@@ -205,9 +205,14 @@ void Tmemoria::monta_ferramentas()
     }
     // Pictures are drawn now; a missing one is reported and the window goes on without it.
     protege([this] {
-        for (const FiguraJanela &d : figuras_janela())
-            if (d.membro != &Tmemoria::m_btnsobre)
+        for (const FiguraJanela &d : figuras_janela()) {
+            if (d.membro == &Tmemoria::m_btnsobre)
+                continue;
+            if (d.visivel)
                 poe_figura(this->*d.membro, QString::fromLatin1(d.figura));
+            else
+                adia_figura(this->*d.membro, QString::fromLatin1(d.figura));
+        }
     });
     m_btnsobre->define_esticada(true);
     m_btnsobre->resize(tamanho_btnsobre);
