@@ -111,6 +111,9 @@ void Tmemoria::afia_figuras()
 void Tmemoria::prepara_temas()
 {
     protege([this] { janela_temas().prepara(); });
+    // Already on its way there (see below).
+    if (m_btntema->underMouse() || m_btntema->hasFocus())
+        prepara_faces_temas();
 }
 
 bool Tmemoria::eventFilter(QObject *o, QEvent *e)
