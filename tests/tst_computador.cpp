@@ -2,6 +2,7 @@
 // may do meanwhile, a new deal and a mode switch in the middle of its move, its plate, its
 // lines and the choice kept in the settings.
 #include "plataforma/controles/figura.h"
+#include "plataforma/imagens/imagens.h"
 #include "janelas_de_teste.h"
 
 #include "janelas/memo/computador.h"
@@ -172,7 +173,11 @@ void tst_computador::partida_inteira()
 void tst_computador::escolha_pelo_menu()
 {
     // The menu: a person by default; the computer chosen switches to two players and deals,
-    // and is kept for the next run, which still starts with one player.
+    // and is kept for the next run, which still starts with one player. Player 2's plates,
+    // hidden in one-player mode, show the picture of whoever plays when they show.
+    const auto placa = [](const char *nome) {
+        return imagens::figura(QString::fromLatin1(nome), QSize(), memoria->devicePixelRatioF()).toImage();
+    };
     memoria->abre_menu(memoria->mapToGlobal(QPoint(10, 10)));
     QMenu *menu = memoria->menu();
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("pessoa"))->isChecked());
@@ -182,7 +187,7 @@ void tst_computador::escolha_pelo_menu()
     QVERIFY(!e().modo_arcade);
     QCOMPARE(ajustes::le_computador(ajustes::arquivo()), std::optional<Nivel>(Nivel::justo));
     QCOMPARE(memoria->vez2()->accessibleName(), QStringLiteral("Computer's turn"));
-    QVERIFY(memoria->jog2()->figura().toImage() != memoria->jog1()->figura().toImage());
+    QCOMPARE(memoria->jog2()->figura().toImage(), placa("jogpc"));
 
     janelas.reset();
     janelas = janelas_anotando(mensagens);
@@ -193,18 +198,41 @@ void tst_computador::escolha_pelo_menu()
     memoria->btnarcadeClick();
     QVERIFY(memoria->computador()->em_jogo());
     QCOMPARE(memoria->jog2()->accessibleName(), QStringLiteral("Computer"));
-
-    // Back to a person: the plate says player 2 again, and nothing of the computer runs.
-    memoria->escolhe_jogador2(std::nullopt);
-    QTRY_VERIFY(cartas_prontas());
-    QVERIFY(!memoria->computador()->em_jogo());
-    QCOMPARE(memoria->jog2()->accessibleName(), QStringLiteral("Player 2"));
+    QCOMPARE(memoria->jog2()->figura().toImage(), placa("jogpc"));
     vira(pares()[0].a);
     QTRY_VERIFY(!animando());
     vira(pares()[1].a);
     QCOMPARE(e().vez, 2);
+    QVERIFY(!memoria->vez2()->isHidden());
+    QCOMPARE(memoria->vez2()->figura().toImage(), placa("vezpc"));
+
+    // Back to a person: the plates say player 2 again, and nothing of the computer runs.
+    memoria->escolhe_jogador2(std::nullopt);
+    QTRY_VERIFY(cartas_prontas());
+    QVERIFY(!memoria->computador()->em_jogo());
+    QCOMPARE(memoria->jog2()->accessibleName(), QStringLiteral("Player 2"));
+    QCOMPARE(memoria->jog2()->figura().toImage(), placa("jog2"));
+    vira(pares()[0].a);
+    QTRY_VERIFY(!animando());
+    vira(pares()[1].a);
+    QCOMPARE(e().vez, 2);
+    QVERIFY(!memoria->vez2()->isHidden());
+    QCOMPARE(memoria->vez2()->figura().toImage(), placa("vez2"));
     QVERIFY(!memoria->computador()->passo().isActive());
     QCOMPARE(ajustes::le_computador(ajustes::arquivo()), std::optional<Nivel>());
+
+    // One player again: the hidden plates let their pictures go; the computer chosen from
+    // there brings them back as its own.
+    memoria->btnarcadeClick();
+    QVERIFY(e().modo_arcade);
+    QVERIFY(memoria->jog2()->figura().isNull() && memoria->vez2()->figura().isNull());
+    memoria->escolhe_jogador2(Nivel::facil);
+    QTRY_VERIFY(cartas_prontas());
+    QVERIFY(!e().modo_arcade);
+    QCOMPARE(memoria->jog2()->figura().toImage(), placa("jogpc"));
+    QCOMPARE(memoria->jog2()->size(), imagens::tamanho_natural(QStringLiteral("jogpc")));
+    QVERIFY(memoria->vez2()->isHidden());
+    QCOMPARE(memoria->vez2()->size(), imagens::tamanho_natural(QStringLiteral("vezpc")));
 }
 
 void tst_computador::espera_outra_janela()

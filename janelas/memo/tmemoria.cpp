@@ -153,11 +153,19 @@ QList<std::pair<QString, QSize>> Tmemoria::figuras_iniciais()
     return lista;
 }
 
-// A tool image hidden at start (in one-player mode the two players' names and turns, the
-// other mode's image) gets its picture when it is first shown: until then the picture would
-// only take memory. It has its size meanwhile.
-void Tmemoria::adia_figura(Figura *f, const QString &nome)
+// A tool image hidden now (in one-player mode the two players' names and turns, the other
+// mode's image) gets its picture when it is next shown: until then the picture would only
+// take memory. It has its size meanwhile; a picture set while it waits replaces the one
+// waiting.
+void Tmemoria::poe_figura_quando_mostrada(Figura *f, const QString &nome)
 {
+    m_adiadas.removeIf([f](const Provisoria &p) { return p.figura == f; });
+    if (f->isVisibleTo(f->parentWidget())) {
+        f->removeEventFilter(this);
+        f->define_figura(imagens::figura(nome, QSize(), devicePixelRatioF()));
+        return;
+    }
+    f->define_figura(QPixmap());
     f->resize(imagens::tamanho_natural(nome));
     m_adiadas.append({f, nome, QSize()});
     f->installEventFilter(this);
@@ -211,7 +219,7 @@ void Tmemoria::monta_ferramentas()
             if (d.visivel)
                 poe_figura(this->*d.membro, QString::fromLatin1(d.figura));
             else
-                adia_figura(this->*d.membro, QString::fromLatin1(d.figura));
+                poe_figura_quando_mostrada(this->*d.membro, QString::fromLatin1(d.figura));
         }
     });
     m_btnsobre->define_esticada(true);
@@ -289,13 +297,16 @@ void Tmemoria::btnarcadeClick()
     // The mode image going away first: holding the focus, it hands it on as before.
     (um ? m_btnversus : m_btnarcade)->hide();
     (um ? m_btnarcade : m_btnversus)->show();
+    // Player 2's plates hidden while their pictures are chosen: they get the right one as
+    // they show, and none is drawn for a plate about to go.
+    m_jog2->hide();
+    m_vez2->hide();
+    mostra_jogador2();
     for (Figura *f : {m_jog1, m_jog2})
         f->setVisible(!um);
     for (Figura *f : {m_lbltempo, m_lblpares})
         f->setVisible(um);
     m_vez1->setVisible(!um);
-    m_vez2->hide();
-    mostra_jogador2();
     m_placar1ouARC->define_texto(QStringLiteral("0"));
     m_placar1ouARC->move(um ? 178 : 168, m_placar1ouARC->y());
     m_placar2outempo->define_texto(um ? QStringLiteral("0:00") : QStringLiteral("0"));
@@ -476,7 +487,7 @@ void Tmemoria::mostra_jogador2()
     m_provisorias.removeIf([this](const Provisoria &p) { return p.figura == m_jog2 || p.figura == m_vez2; });
     protege([&] {
         for (auto [f, nome] : {std::pair{m_jog2, pc ? "jogpc" : "jog2"}, std::pair{m_vez2, pc ? "vezpc" : "vez2"}})
-            f->define_figura(imagens::figura(QString::fromLatin1(nome), QSize(), devicePixelRatioF()));
+            poe_figura_quando_mostrada(f, QString::fromLatin1(nome));
     });
     m_jog2->setAccessibleName(pc ? tr("Computer") : tr("Player 2"));
     m_vez2->setAccessibleName(pc ? tr("Computer's turn") : tr("Player 2's turn"));

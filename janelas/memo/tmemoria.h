@@ -218,7 +218,7 @@ private:
     QList<Provisoria> m_provisorias;
     // Pictures of controls hidden at start (the other mode's), set when first shown.
     QList<Provisoria> m_adiadas;
-    void adia_figura(Figura *f, const QString &nome);
+    void poe_figura_quando_mostrada(Figura *f, const QString &nome);
     void mostra_adiada(QObject *o);
     std::string m_som_adiado;  // cue waiting for the first frame
     bool m_temas_feita = false, m_sobre_feita = false, m_top10_feita = false;

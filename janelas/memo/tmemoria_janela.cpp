@@ -119,7 +119,7 @@ void Tmemoria::prepara_temas()
 bool Tmemoria::eventFilter(QObject *o, QEvent *e)
 {
     // Heading for THEME readies the picker's faces; a control hidden at start gets its
-    // picture as it is first shown (adia_figura).
+    // picture as it is first shown (poe_figura_quando_mostrada).
     if (o == m_btntema && (e->type() == QEvent::Enter || e->type() == QEvent::FocusIn))
         prepara_faces_temas();
     if (e->type() == QEvent::Show && !m_adiadas.isEmpty())
