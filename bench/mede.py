@@ -201,6 +201,9 @@ if '2' in so:
     pico, partes = memoria(dict(amb, DISPLAY=tela_outra, QT_QPA_PLATFORM='xcb'))
     outro.terminate()
     outro.wait()
+    g, b = pico['jogo'], pico['base']
+    linha('2. Peak RSS, started, idle 4 s, closed, Xvfb 1920 × 1080, game factor 1.75 (MB, median)', f1(g), f1(b),
+          f'{g / b:.2f}×', '≤ 1.5×', g <= 1.5 * b)
     g, b = partes['jogo'][0], partes['base'][0]
     linha('2. RSS at rest, 3 s after the first frame, Xvfb 1920 × 1080, game factor 1.75 (MB, median)',
           partes_texto(partes['jogo']), partes_texto(partes['base']), f'{g / b:.2f}×', '≤ 1.25× and ≤ 40 MB',
