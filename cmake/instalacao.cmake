@@ -92,9 +92,16 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/${TWINFOLD_ID}.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/dist/${TWINFOLD_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The GPL asks that the licence text go with the program. The copyright file says the same
-# in Debian's machine-readable form.
-install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/dist/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz
+# in Debian's machine-readable form; under /usr (the .deb's prefix) it names the text Debian
+# keeps once for every package, /usr/share/common-licenses/GPL-3, and no second copy goes in.
+install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(CODE "
+  string(REGEX REPLACE \"/+$\" \"\" prefixo \"\${CMAKE_INSTALL_PREFIX}\")
+  if(NOT prefixo STREQUAL \"/usr\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\" TYPE FILE
+         FILES \"${CMAKE_SOURCE_DIR}/LICENSE\")
+  endif()")
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${TWINFOLD_ID}.svg)
 

@@ -31,7 +31,14 @@ verifica_arvore() {   # PREFIX COMMANDS_DIR (bin, or games under /usr)
     if readelf -S -W "$p/lib/twinfold/twinfold" | grep -qE '\.symtab|\.debug_'; then
         falha "installed executable is not stripped"
     fi
-    cmp -s "$p/share/doc/twinfold/LICENSE" "$fonte/LICENSE" || falha "licence text missing"
+    # Under /usr the copyright file names Debian's one copy of the GPL instead.
+    if [ "$c" = games ]; then
+        [ ! -e "$p/share/doc/twinfold/LICENSE" ] || falha "a second copy of the licence text under /usr"
+        grep -qF /usr/share/common-licenses/GPL-3 "$p/share/doc/twinfold/copyright" \
+            || falha "copyright file does not name the licence text"
+    else
+        cmp -s "$p/share/doc/twinfold/LICENSE" "$fonte/LICENSE" || falha "licence text missing"
+    fi
     cmp -s "$p/share/doc/twinfold/copyright" "$fonte/dist/copyright" || falha "copyright file missing"
     zcat "$p/share/doc/twinfold/changelog.gz" 2>/dev/null | cmp -s - "$fonte/dist/changelog" \
         || falha "changelog.gz missing or not the changelog"
