@@ -203,9 +203,11 @@ struct Dispositivo
     QList<QByteArray> fluxos;   // the closed ones
 };
 
+// Never destroyed: the game's sound thread may still close its stream while the program's
+// statics go at exit (the player joins it only when its own static goes, which was made first).
 Dispositivo &dispositivo()
 {
-    static Dispositivo d;
+    static Dispositivo &d = *new Dispositivo;
     return d;
 }
 

@@ -47,9 +47,11 @@ struct Carga {
     std::atomic<int> vezes{0};
 };
 
+// Never destroyed: the sound thread, joined only when the player's own static goes at exit,
+// may still let the library go after statics made later than the player are gone.
 Carga &carga()
 {
-    static Carga c;
+    static Carga &c = *new Carga;
     return c;
 }
 
