@@ -13,6 +13,7 @@
 #include "plataforma/controles/caixas.h"
 #include "plataforma/controles/figura.h"
 #include "plataforma/imagens/imagens.h"
+#include "plataforma/sistema/idioma.h"
 #include "plataforma/controles/painel.h"
 #include "plataforma/controles/rotulo.h"
 #include "plataforma/sistema/temporizador.h"
@@ -327,16 +328,27 @@ void tst_memoria::figuras_iniciais_guardadas_cruas()
 {
     const auto figuras = Tmemoria::figuras_iniciais();
     QVERIFY(figuras.size() > 10);
-    for (const auto &[nome, tamanho] : figuras)
-        for (int d : {1, 2}) {
-            const QString arquivo = tamanho.isValid()
-                ? QStringLiteral(":/pre/j%4/%1-%2x%3@%4.argb").arg(nome).arg(tamanho.width()).arg(tamanho.height()).arg(d)
-                : QStringLiteral(":/pre/j%2/%1@%2.argb").arg(nome).arg(d);
-            const QResource r(arquivo);
-            QVERIFY2(r.isValid(), qPrintable(arquivo));
-            QVERIFY2(r.compressionAlgorithm() == QResource::NoCompression, qPrintable(arquivo));
-            QVERIFY(imagens::pre_renderizada(nome, tamanho, d));
+    // The same in every language, for the pictures whose words it draws.
+    int no_idioma = 0;
+    for (const QString &idioma : QStringList{QString()} + idioma::disponiveis())
+        for (const auto &[nome, tamanho] : figuras) {
+            if (!idioma.isEmpty() && !QResource(QStringLiteral(":/letreiros/%1/%2.svg").arg(idioma, nome)).isValid())
+                continue;
+            const QString pasta = idioma.isEmpty() ? QString() : idioma + u'/';
+            no_idioma += !idioma.isEmpty();
+            for (int d : {1, 2}) {
+                const QString arquivo = tamanho.isValid()
+                    ? QStringLiteral(":/pre/%5j%4/%1-%2x%3@%4.argb").arg(nome).arg(tamanho.width()).arg(tamanho.height()).arg(d).arg(pasta)
+                    : QStringLiteral(":/pre/%3j%2/%1@%2.argb").arg(nome).arg(d).arg(pasta);
+                const QResource r(arquivo);
+                QVERIFY2(r.isValid(), qPrintable(arquivo));
+                QVERIFY2(r.compressionAlgorithm() == QResource::NoCompression, qPrintable(arquivo));
+                imagens::define_idioma(idioma);
+                QVERIFY(imagens::pre_renderizada(nome, tamanho, d));
+                imagens::define_idioma({});
+            }
         }
+    QCOMPARE(no_idioma, int(idioma::disponiveis().size()) * 12);
     // The rest stays packed.
     QCOMPARE(QResource(":/pre/tquen417x1/f01@1.argb").compressionAlgorithm(), QResource::ZstdCompression);
 }

@@ -48,7 +48,7 @@
     <name>Ajuda</name>
     <message>
         <source>board</source>
-        <translation>Spielbrett</translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>arrow keys</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Space or Enter</source>
-        <translation>Leertaste oder Eingabe</translation>
+        <translation>Leertaste oder Eingabetaste</translation>
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
-        <translation>dreht die Karte unter dem Ring um, wie ein Klick</translation>
+        <translation>deckt die Karte mit dem Fokus auf, wie ein Klick</translation>
     </message>
     <message>
         <source>main window</source>
@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>gehen reihum über NEW, das Modusbild, THEME, TOP10, ?, EXIT, das Logo und das Spielbrett</translation>
+        <translation>wechseln reihum zwischen NEU, dem Modusbild, THEMA, TOP10,?, ENDE, dem Logo und dem Spielfeld</translation>
     </message>
     <message>
         <source>tool image</source>
-        <translation>Werkzeugbild</translation>
+        <translation>Bildschaltfläche</translation>
     </message>
     <message>
         <source>press it</source>
-        <translation>betätigt es</translation>
+        <translation>betätigt sie</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>sound off or on (kept for the next time)</source>
-        <translation>Ton aus oder an (bleibt fürs nächste Mal gespeichert)</translation>
+        <translation>schaltet den Ton aus oder ein (bleibt fürs nächste Mal gespeichert)</translation>
     </message>
     <message>
         <source>Pause or F3</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
-        <translation>hält das Spiel für einen Spieler an: Die Uhr steht, das Spielbrett wird verdeckt; jede Taste und jeder Klick macht weiter</translation>
+        <translation>pausiert ein Spiel für einen Spieler: Die Uhr bleibt stehen und das Spielfeld wird verdeckt; jede Taste und jeder Klick setzt es fort</translation>
     </message>
     <message>
         <source>Menu or Shift+F10</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
-        <translation>das Menü aller Aktionen (auch mit einem Rechtsklick)</translation>
+        <translation>das Menü mit allen Aktionen (auch per Rechtsklick)</translation>
     </message>
     <message>
         <source>theme picker</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
-        <translation>nächstes oder voriges Thema (auch die Pfeiltasten auf der Reiterleiste)</translation>
+        <translation>nächstes oder vorheriges Thema (auch die Pfeiltasten auf der Reiterleiste)</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation>Eingabe</translation>
+        <translation>Eingabetaste</translation>
     </message>
     <message>
         <source>press the button: choose the theme shown</source>
-        <translation>betätigt die Schaltfläche: wählt das gezeigte Thema</translation>
+        <translation>betätigt die Schaltfläche: wählt das angezeigte Thema</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
-        <translation>schließt sie ohne Wahl (ein neues Spiel wird gegeben, wie mit dem Schließfeld)</translation>
+        <translation>schließt sie ohne Wahl (ein neues Spiel wird ausgeteilt, wie mit ihrem Schließen-Knopf)</translation>
     </message>
     <message>
         <source>result panel</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
-        <translation>vom Namen zu Schließen und betätigt es (keine andere Taste schließt das Feld)</translation>
+        <translation>springt vom Namen zu „Schließen“ und betätigt es (keine andere Taste schließt das Feld)</translation>
     </message>
     <message>
         <source>Top 10 tables</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Space, Enter or Escape</source>
-        <translation>Leertaste, Eingabe oder Esc</translation>
+        <translation>Leertaste, Eingabetaste oder Esc</translation>
     </message>
     <message>
         <source>close it</source>
@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
-        <translation>Vierundfünfzig Karten liegen verdeckt, 27 Paare. Deck pro Versuch zwei Karten auf: Ein Paar verlässt das Spielbrett, ein Fehlgriff bleibt offen, bis du die nächste Karte aufdeckst.</translation>
+        <translation>Vierundfünfzig Karten, 27 Paare, liegen verdeckt. Deck pro Zug zwei Karten auf: Ein Paar verlässt das Spielfeld, zwei verschiedene Karten bleiben offen liegen, bis du die nächste aufdeckst.</translation>
     </message>
     <message>
         <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
-        <translation>Ein Spieler: Die Uhr läuft ab der ersten aufgedeckten Karte, und jede zweite Karte zählt als ein aufgedecktes Paar. Ein schnelles Spiel oder eines mit wenigen aufgedeckten Paaren kommt in die Top-10-Tabellen.</translation>
+        <translation>Ein Spieler: Die Uhr läuft ab der ersten aufgedeckten Karte, und je zwei aufgedeckte Karten zählen als ein Zug. Ein schnelles Spiel oder eines mit wenigen Zügen kommt in die Top-10-Tabellen.</translation>
     </message>
     <message>
         <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
-        <translation>Zwei Spieler: Der leuchtende Name zeigt, wer dran ist. Ein gefundenes Paar zählt für den Spieler am Zug, der noch einmal dran ist; nach einem Fehlgriff ist der andere dran.</translation>
+        <translation>Zwei Spieler: Der leuchtende Name zeigt, wer am Zug ist. Wer ein Paar findet, bekommt den Punkt und darf weiterspielen; nach einem Fehlgriff ist der andere Spieler an der Reihe.</translation>
     </message>
     <message>
         <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
-        <translation>Die Bilder oben geben ein neues Spiel, wechseln zwischen einem und zwei Spielern, wählen die Kartenbilder, zeigen die Top-10-Tabellen und beenden das Spiel; das Logo öffnet das Fenster „Über“. Ein Rechtsklick irgendwo öffnet ein Menü aller Aktionen.</translation>
+        <translation>Die Bilder oben teilen ein neues Spiel aus, wechseln zwischen einem und zwei Spielern, wählen die Kartenbilder, zeigen die Top-10-Tabellen und beenden das Spiel; das Logo öffnet das Fenster „Über“. Ein Rechtsklick an beliebiger Stelle öffnet ein Menü mit allen Aktionen.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Does</source>
-        <translation>Wirkung</translation>
+        <translation>Funktion</translation>
     </message>
     <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
-        <translation>bewegen den Ring um eine Karte (eine schon entfernte Karte behält ihren Platz); am Rand hört ein Bildschirmleser „Rand“</translation>
+        <translation>bewegen den Fokus um eine Karte (eine schon entfernte Karte behält ihren Platz); am Rand meldet der Bildschirmleser „Rand“</translation>
     </message>
     <message>
         <source>S</source>
@@ -244,15 +244,15 @@
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
-        <translation>sagt den Stand: aufgedeckte Paare und Zeit, oder die Punkte beider Spieler und wer dran ist (für Bildschirmleser)</translation>
+        <translation>sagt den Spielstand an: Züge und Zeit oder die Punkte beider Spieler und wer am Zug ist (für Bildschirmleser)</translation>
     </message>
     <message>
         <source>Up, Down</source>
-        <translation>Pfeil hoch, Pfeil runter</translation>
+        <translation>Pfeil nach oben, Pfeil nach unten</translation>
     </message>
     <message>
         <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>bewegen sich Zeile für Zeile durch eine Tabelle (sie öffnen in der ersten Zeile von „Am schnellsten“)</translation>
+        <translation>gehen Zeile für Zeile durch eine Tabelle (sie öffnen in der ersten Zeile von „Die Schnellsten“)</translation>
     </message>
     <message>
         <source>go to the other table</source>
@@ -270,7 +270,7 @@
     <name>Erros</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ist keine gültige ganze Zahl</translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>AVI file &apos;%1&apos;: %2</source>
-        <translation>AVI-Datei &apos;%1&apos;: %2</translation>
+        <translation>AVI-Datei „%1“: %2</translation>
     </message>
     <message>
         <source>file larger than 64 MB</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>chess knight</source>
-        <translation>Schachpferd</translation>
+        <translation>Springer</translation>
     </message>
     <message>
         <source>compass</source>
@@ -589,15 +589,15 @@
     </message>
     <message>
         <source>orange circle</source>
-        <translation>oranger Kreis</translation>
+        <translation>orangefarbener Kreis</translation>
     </message>
     <message>
         <source>orange square</source>
-        <translation>oranges Quadrat</translation>
+        <translation>orangefarbenes Quadrat</translation>
     </message>
     <message>
         <source>orange triangle</source>
-        <translation>oranges Dreieck</translation>
+        <translation>orangefarbenes Dreieck</translation>
     </message>
     <message>
         <source>green circle</source>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>United Kingdom</source>
-        <translation>Vereinigtes Königreich</translation>
+        <translation>Großbritannien</translation>
     </message>
     <message>
         <source>China</source>
@@ -1000,7 +1000,241 @@
     <name>Jogo</name>
     <message>
         <source>You flipped %1 pairs in %2</source>
-        <translation>%1 Paare in %2 aufgedeckt</translation>
+        <translation>Du hast %1 Züge in %2 gebraucht</translation>
+    </message>
+</context>
+<context>
+    <name>Letreiros</name>
+    <message>
+        <source>NEW</source>
+        <comment>tool image</comment>
+        <translation>NEU</translation>
+    </message>
+    <message>
+        <source>1 PLAYER</source>
+        <comment>tool image</comment>
+        <translation>1 SPIELER</translation>
+    </message>
+    <message>
+        <source>2 PLAYERS</source>
+        <comment>tool image</comment>
+        <translation>2 SPIELER</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <comment>tool image</comment>
+        <translation>THEMA</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>tool image</comment>
+        <translation>ENDE</translation>
+    </message>
+    <message>
+        <source>PAIRS FLIPPED</source>
+        <comment>scoreboard</comment>
+        <translation>ZÜGE</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>scoreboard</comment>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>PLAYER 1</source>
+        <comment>scoreboard</comment>
+        <translation>SPIELER 1</translation>
+    </message>
+    <message>
+        <source>PLAYER 2</source>
+        <comment>scoreboard</comment>
+        <translation>SPIELER 2</translation>
+    </message>
+    <message>
+        <source>PAIRS GAME</source>
+        <comment>under the logo</comment>
+        <translation>GEDÄCHTNISSPIEL</translation>
+    </message>
+    <message>
+        <source>FASTEST</source>
+        <comment>Top 10 title</comment>
+        <translation>DIE SCHNELLSTEN</translation>
+    </message>
+    <message>
+        <source>FEWER PAIRS FILPPED</source>
+        <comment>Top 10 title</comment>
+        <translation>WENIGSTE ZÜGE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>Top 10 heading</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>Top 10 heading</comment>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>PAIRS
+FLIPPED</source>
+        <comment>Top 10 heading</comment>
+        <translation>ZÜGE</translation>
+    </message>
+    <message>
+        <source>Pairs-matching card game</source>
+        <comment>About picture</comment>
+        <translation>Gedächtnis-Kartenspiel</translation>
+    </message>
+    <message>
+        <source>by the Twinfold team</source>
+        <comment>About picture</comment>
+        <translation>vom Twinfold-Team</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <comment>About picture</comment>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>Free software for Linux</source>
+        <comment>About picture</comment>
+        <translation>Freie Software für Linux</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <comment>flag</comment>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>flag</comment>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <comment>flag</comment>
+        <translation>USA</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>flag</comment>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <comment>flag</comment>
+        <translation>Ägypten</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <comment>flag</comment>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <comment>flag</comment>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <comment>flag</comment>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <comment>flag</comment>
+        <translation>Kamerun</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <comment>flag</comment>
+        <translation>Indien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>flag</comment>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <comment>flag</comment>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>flag</comment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <comment>flag</comment>
+        <translation>Jamaika</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>flag</comment>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>flag</comment>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>S. Korea</source>
+        <comment>flag</comment>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <comment>flag</comment>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <comment>flag</comment>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <comment>flag</comment>
+        <translation>Kuba</translation>
+    </message>
+    <message>
+        <source>S. Arabia</source>
+        <comment>flag</comment>
+        <translation>S.-Arabien</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <comment>flag</comment>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <comment>flag</comment>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <comment>flag</comment>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>U.K.</source>
+        <comment>flag</comment>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <comment>flag</comment>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <comment>flag</comment>
+        <translation>Russland</translation>
     </message>
 </context>
 <context>
@@ -1071,18 +1305,18 @@
     </message>
     <message>
         <source>Computer, sharp</source>
-        <translation>Computer, scharf</translation>
+        <translation>Computer, schwer</translation>
     </message>
 </context>
 <context>
     <name>Mesa</name>
     <message>
         <source>Board</source>
-        <translation>Spielbrett</translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
-        <translation>Die Pfeiltasten wechseln zwischen den Karten; Leertaste oder Eingabe dreht die Karte um.</translation>
+        <translation>Mit den Pfeiltasten wechselst du zwischen den Karten; Leertaste oder Eingabetaste deckt die Karte auf.</translation>
     </message>
     <message>
         <source>removed</source>
@@ -1105,7 +1339,7 @@
     <name>Pausa</name>
     <message>
         <source>Paused — press Pause to go on</source>
-        <translation>Pause — weiter mit der Pause-Taste</translation>
+        <translation>Pause – weiter mit der Pause-Taste</translation>
     </message>
     <message>
         <source>Going on</source>
@@ -1199,23 +1433,23 @@
     <name>Resultado</name>
     <message>
         <source>You won !</source>
-        <translation>Gewonnen !</translation>
+        <translation>Gewonnen!</translation>
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>Sieg Spieler1 !</translation>
+        <translation>Spieler 1 gewinnt!</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
-        <translation>Spieler1: %1  x  Spieler2: %2</translation>
+        <translation>Spieler 1: %1  –  Spieler 2: %2</translation>
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>Sieg Spieler2 !</translation>
+        <translation>Spieler 2 gewinnt!</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
-        <translation>Spieler2: %1  x  Spieler1: %2</translation>
+        <translation>Spieler 2: %1  –  Spieler 1: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1471,7 @@
     </message>
     <message>
         <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
-        <translation>Twinfold 2, Kartenspiel zum Paarefinden, vom Twinfold-Team</translation>
+        <translation>Twinfold 2, Gedächtnis-Kartenspiel vom Twinfold-Team</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1245,26 +1479,26 @@
     </message>
     <message>
         <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
-        <translation>Twinfold 2. Memory-Kartenspiel vom Twinfold-Team. Version 2.0. Freie Software für Linux.</translation>
+        <translation>Twinfold 2. Gedächtnis-Kartenspiel vom Twinfold-Team. Version 2.0. Freie Software für Linux.</translation>
     </message>
     <message>
         <source>quen417, bursting out of an explosion</source>
-        <translation>quen417, bricht aus einer Explosion hervor</translation>
+        <translation>quen417 bricht aus einer Explosion hervor</translation>
     </message>
     <message>
         <source>tramboli, tumbling down</source>
-        <translation>tramboli, purzelt herunter</translation>
+        <translation>tramboli purzelt herunter</translation>
     </message>
 </context>
 <context>
     <name>TfrmTop10</name>
     <message>
         <source>Fastest</source>
-        <translation>Am schnellsten</translation>
+        <translation>Die Schnellsten</translation>
     </message>
     <message>
         <source>Fewest pairs flipped</source>
-        <translation>Am wenigsten Paare aufgedeckt</translation>
+        <translation>Wenigste Züge</translation>
     </message>
     <message>
         <source>%1: empty</source>
@@ -1272,7 +1506,7 @@
     </message>
     <message>
         <source>%1: %2, %3, %4 pairs flipped</source>
-        <translation>%1: %2, %3, %4 Paare aufgedeckt</translation>
+        <translation>%1: %2, %3, %4 Züge</translation>
     </message>
     <message>
         <source>Top 10</source>
@@ -1280,11 +1514,11 @@
     </message>
     <message>
         <source>You won !</source>
-        <translation>Gewonnen !</translation>
+        <translation>Gewonnen!</translation>
     </message>
     <message>
         <source>You&apos;re now in the top 10 !</source>
-        <translation>Du bist jetzt in den Top 10 !</translation>
+        <translation>Du bist jetzt in den Top 10!</translation>
     </message>
     <message>
         <source>   Enter your name:</source>
@@ -1331,7 +1565,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Swap the game mode for 2 players without prompting.</source>
-        <translation>Wechselt ohne Rückfrage zum Spiel für 2 Spieler.</translation>
+        <translation>Wechselt ohne Rückfrage zum Spiel zu zweit.</translation>
     </message>
     <message>
         <source>Two players</source>
@@ -1339,7 +1573,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Swap the game mode for 1 player without prompting.</source>
-        <translation>Wechselt ohne Rückfrage zum Spiel für 1 Spieler.</translation>
+        <translation>Wechselt ohne Rückfrage zum Spiel für einen Spieler.</translation>
     </message>
     <message>
         <source>One player</source>
@@ -1347,7 +1581,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Change current theme. Try it !</source>
-        <translation>Ändert das aktuelle Thema. Probier es aus !</translation>
+        <translation>Ändert das Kartenthema. Probier’s aus!</translation>
     </message>
     <message>
         <source>Choose a theme</source>
@@ -1355,7 +1589,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>See the best players of Twinfold 2</source>
-        <translation>Die besten Spieler von Twinfold 2</translation>
+        <translation>Zeigt die besten Spieler von Twinfold 2</translation>
     </message>
     <message>
         <source>Top 10</source>
@@ -1387,7 +1621,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Pairs flipped</source>
-        <translation>Aufgedeckte Paare</translation>
+        <translation>Züge</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1403,11 +1637,11 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Player 1&apos;s turn</source>
-        <translation>Spieler 1 ist dran</translation>
+        <translation>Spieler 1 ist am Zug</translation>
     </message>
     <message>
         <source>Player 2&apos;s turn</source>
-        <translation>Spieler 2 ist dran</translation>
+        <translation>Spieler 2 ist am Zug</translation>
     </message>
     <message>
         <source>Twinfold  2 - Quen417 -tramboli-</source>
@@ -1415,11 +1649,11 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Missing Files - Reinstall Twinfold</source>
-        <translation>Dateien fehlen - Twinfold neu installieren</translation>
+        <translation>Dateien fehlen – bitte Twinfold neu installieren</translation>
     </message>
     <message>
         <source>Sorry, not avaliable ...</source>
-        <translation>Leider nicht verfügbar ...</translation>
+        <translation>Leider noch nicht verfügbar&#xa0;…</translation>
     </message>
     <message>
         <source>New game, one player.</source>
@@ -1427,7 +1661,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>New game, two players. Player 1 to play.</source>
-        <translation>Neues Spiel, zwei Spieler. Spieler 1 ist dran.</translation>
+        <translation>Neues Spiel, zwei Spieler. Spieler 1 beginnt.</translation>
     </message>
     <message>
         <source>Pair found: %1. %2 of %3 pairs.</source>
@@ -1435,7 +1669,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Pair found: %1. Player %2 has %3 and plays again.</source>
-        <translation>Paar gefunden: %1. Spieler %2 hat %3 und ist noch einmal dran.</translation>
+        <translation>Paar gefunden: %1. Spieler %2 hat %3 und ist noch einmal am Zug.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2.</source>
@@ -1443,7 +1677,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>No pair: %1 and %2. Player %3 to play.</source>
-        <translation>Kein Paar: %1 und %2. Spieler %3 ist dran.</translation>
+        <translation>Kein Paar: %1 und %2. Spieler %3 ist am Zug.</translation>
     </message>
     <message>
         <source>All pairs found. %1.</source>
@@ -1451,7 +1685,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Alle Paare gefunden. Spieler %1 hat gewonnen, %2 zu %3.</translation>
+        <translation>Alle Paare gefunden. Spieler %1 gewinnt %2 zu %3.</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1467,7 +1701,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Entre com pares virados</source>
-        <translation>Aufgedeckte Paare eingeben</translation>
+        <translation>Anzahl der Züge eingeben</translation>
     </message>
     <message>
         <source>Entre com minutos</source>
@@ -1479,7 +1713,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>viu ?</source>
-        <translation>gesehen ?</translation>
+        <translation>Gesehen?</translation>
     </message>
     <message>
         <source>Edge</source>
@@ -1487,15 +1721,15 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Pairs flipped: %1. Time: %2.</source>
-        <translation>Aufgedeckte Paare: %1. Zeit: %2.</translation>
+        <translation>Züge: %1. Zeit: %2.</translation>
     </message>
     <message>
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
-        <translation>Spieler 1: %1. Spieler 2: %2. Spieler %3 ist dran.</translation>
+        <translation>Spieler 1: %1. Spieler 2: %2. Spieler %3 ist am Zug.</translation>
     </message>
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
-        <translation>Im Ordner deiner Bilder sind jetzt %1 Bilder; ein Spiel braucht %2. Das Spiel kehrt zum Standard-Thema zurück.</translation>
+        <translation>Im Ordner deiner Bilder sind jetzt %1 Bilder; ein Spiel braucht %2. Das Spiel kehrt zum Standardthema zurück.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1503,11 +1737,11 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Computer&apos;s turn</source>
-        <translation>Der Computer ist dran</translation>
+        <translation>Der Computer ist am Zug</translation>
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
-        <translation>Spieler 1: %1. Computer: %2. Spieler 1 ist dran.</translation>
+        <translation>Spieler 1: %1. Computer: %2. Spieler 1 ist am Zug.</translation>
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. The computer is playing.</source>
@@ -1515,7 +1749,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>New game against the computer, %1. Player 1 to play.</source>
-        <translation>Neues Spiel gegen den Computer, %1. Spieler 1 ist dran.</translation>
+        <translation>Neues Spiel gegen den Computer, %1. Spieler 1 beginnt.</translation>
     </message>
     <message>
         <source>easy</source>
@@ -1527,19 +1761,19 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>sharp</source>
-        <translation>scharf</translation>
+        <translation>schwer</translation>
     </message>
     <message>
         <source>Pair found: %1. The computer has %2 and plays again.</source>
-        <translation>Paar gefunden: %1. Der Computer hat %2 und ist noch einmal dran.</translation>
+        <translation>Paar gefunden: %1. Der Computer hat %2 und ist noch einmal am Zug.</translation>
     </message>
     <message>
         <source>Pair found: %1. Player 1 has %2 and plays again.</source>
-        <translation>Paar gefunden: %1. Spieler 1 hat %2 und ist noch einmal dran.</translation>
+        <translation>Paar gefunden: %1. Spieler 1 hat %2 und ist noch einmal am Zug.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. Player 1 to play.</source>
-        <translation>Kein Paar: %1 und %2. Spieler 1 ist dran.</translation>
+        <translation>Kein Paar: %1 und %2. Spieler 1 ist am Zug.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. The computer is playing.</source>
@@ -1547,11 +1781,11 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Alle Paare gefunden. Der Computer hat gewonnen, %1 zu %2.</translation>
+        <translation>Alle Paare gefunden. Der Computer gewinnt %1 zu %2.</translation>
     </message>
     <message>
         <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Alle Paare gefunden. Spieler 1 hat gewonnen, %1 zu %2.</translation>
+        <translation>Alle Paare gefunden. Spieler 1 gewinnt %1 zu %2.</translation>
     </message>
 </context>
 <context>
@@ -1570,11 +1804,11 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Letters</source>
-        <translation>ABC</translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Alphabet theme</source>
-        <translation>Alphabet-Thema</translation>
+        <translation>Buchstabenthema</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1582,7 +1816,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Colors &amp; Shapes</source>
-        <translation>Farben &amp; Formen</translation>
+        <translation>Farben und Formen</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -1594,7 +1828,7 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Misc1</source>
-        <translation>Mix1</translation>
+        <translation>Gemischt 1</translation>
     </message>
     <message>
         <source>Miscelaneous theme 1</source>
@@ -1602,23 +1836,23 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     </message>
     <message>
         <source>Pick a theme !</source>
-        <translation>Wähle ein Thema !</translation>
+        <translation>Wähle ein Thema!</translation>
     </message>
     <message>
         <source>To chose a theme let the tab visible and click the button.</source>
-        <translation>Um ein Thema zu wählen, lass seinen Reiter sichtbar und klicke auf die Schaltfläche.</translation>
+        <translation>Um ein Thema zu wählen, zeig seinen Reiter an und klick auf die Schaltfläche.</translation>
     </message>
     <message>
         <source>Chose &amp;&amp; Close</source>
-        <translation>Wählen &amp;&amp; schließen</translation>
+        <translation>Wählen und schließen</translation>
     </message>
     <message>
         <source>Click here to chose the current visible theme.</source>
-        <translation>Hier klicken, um das sichtbare Thema zu wählen.</translation>
+        <translation>Hier klicken, um das angezeigte Thema zu wählen.</translation>
     </message>
     <message>
         <source>Do U wanna play with quen417 ?</source>
-        <translation>Willst du mit quen417 spielen ?</translation>
+        <translation>Willst du mit quen417 spielen?</translation>
     </message>
     <message>
         <source>Code</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
-        <translation>da la vuelta a la carta bajo el anillo, como un clic</translation>
+        <translation>da la vuelta a la carta que tiene el foco, como un clic</translation>
     </message>
     <message>
         <source>main window</source>
@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>recorren NEW, la imagen del modo, THEME, TOP10, ?, EXIT, el logotipo y el tablero</translation>
+        <translation>recorren NUEVO, la imagen del modo, TEMA, TOP10,?, SALIR, el logotipo y el tablero</translation>
     </message>
     <message>
         <source>tool image</source>
-        <translation>imagen de herramienta</translation>
+        <translation>botón de imagen</translation>
     </message>
     <message>
         <source>press it</source>
-        <translation>la pulsa</translation>
+        <translation>lo pulsa</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>new game</source>
-        <translation>partida nueva</translation>
+        <translation>nueva partida</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>sound off or on (kept for the next time)</source>
-        <translation>apaga o enciende el sonido (se guarda para la próxima vez)</translation>
+        <translation>apaga o enciende el sonido (se recuerda para la próxima vez)</translation>
     </message>
     <message>
         <source>Pause or F3</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
-        <translation>pausa la partida de un jugador: el reloj se para y el tablero se tapa; cualquier tecla o clic sigue</translation>
+        <translation>pausa la partida de un jugador: el reloj se detiene y el tablero se tapa; cualquier tecla o clic la reanuda</translation>
     </message>
     <message>
         <source>Menu or Shift+F10</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
-        <translation>el menú de todas las acciones (también con el clic derecho)</translation>
+        <translation>el menú con todas las acciones (también con el clic derecho)</translation>
     </message>
     <message>
         <source>theme picker</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>press the button: choose the theme shown</source>
-        <translation>pulsa el botón: elige el tema a la vista</translation>
+        <translation>pulsa el botón: elige el tema que se ve</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>go to the tabs, the code field and the button</source>
-        <translation>pasa a las pestañas, el campo del código y el botón</translation>
+        <translation>pasa a las pestañas, al campo del código y al botón</translation>
     </message>
     <message>
         <source>Escape</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
-        <translation>la cierra sin elegir (se reparte una partida nueva, como con su botón de cerrar)</translation>
+        <translation>la cierra sin elegir (se reparte una nueva partida, como con su botón de cerrar)</translation>
     </message>
     <message>
         <source>result panel</source>
@@ -172,11 +172,11 @@
     </message>
     <message>
         <source>Tab, then Space</source>
-        <translation>Tab y luego Espacio</translation>
+        <translation>Tab y después Espacio</translation>
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
-        <translation>de tu nombre a Cerrar, y lo pulsa (ninguna otra tecla cierra el panel)</translation>
+        <translation>pasa de tu nombre a Cerrar y lo pulsa (ninguna otra tecla cierra el panel)</translation>
     </message>
     <message>
         <source>Top 10 tables</source>
@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
-        <translation>Cincuenta y cuatro cartas están boca abajo, 27 parejas. Da la vuelta a dos cartas en cada intento: una pareja sale del tablero, un fallo queda a la vista hasta que vuelvas la carta siguiente.</translation>
+        <translation>Hay cincuenta y cuatro cartas boca abajo, 27 parejas. Da la vuelta a dos cartas en cada jugada: una pareja sale del tablero; dos cartas distintas se quedan boca arriba hasta que gires la siguiente.</translation>
     </message>
     <message>
         <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
-        <translation>Un jugador: el reloj empieza con la primera carta que vuelves, y cada segunda carta cuenta como un par volteado. Una partida rápida, o con pocos pares volteados, entra en las tablas del Top 10.</translation>
+        <translation>Un jugador: el reloj empieza a contar con la primera carta que giras, y cada dos cartas giradas cuentan como una jugada. Una partida rápida, o con pocas jugadas, entra en las tablas del Top 10.</translation>
     </message>
     <message>
         <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
-        <translation>Dos jugadores: el nombre encendido indica a quién le toca. Una pareja encontrada cuenta para quien tiene el turno, que vuelve a jugar; tras un fallo juega el otro.</translation>
+        <translation>Dos jugadores: el nombre iluminado indica a quién le toca. Quien encuentra una pareja se la apunta y vuelve a jugar; tras un fallo, le toca al otro jugador.</translation>
     </message>
     <message>
         <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
-        <translation>Las imágenes de arriba reparten una partida nueva, cambian entre uno y dos jugadores, eligen los dibujos de las cartas, muestran las tablas del Top 10 y salen; el logotipo abre la ventana Acerca de. Un clic derecho en cualquier sitio abre un menú con todas las acciones.</translation>
+        <translation>Las imágenes de arriba reparten una nueva partida, cambian entre uno y dos jugadores, eligen los dibujos de las cartas, muestran las tablas del Top 10 y cierran el juego; el logotipo abre la ventana Acerca de. Un clic derecho en cualquier sitio abre un menú con todas las acciones.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Does</source>
-        <translation>Hace</translation>
+        <translation>Qué hace</translation>
     </message>
     <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
-        <translation>mueven el anillo una carta (una carta ya retirada conserva su sitio); en el borde un lector de pantalla oye «Borde»</translation>
+        <translation>mueven el foco de carta en carta (una carta ya retirada conserva su sitio); en el borde, el lector de pantalla dice «Borde»</translation>
     </message>
     <message>
         <source>S</source>
@@ -244,15 +244,15 @@
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
-        <translation>dice el marcador: pares volteados y tiempo, o los puntos de los dos jugadores y a quién le toca (para lectores de pantalla)</translation>
+        <translation>dice el marcador: jugadas y tiempo, o los puntos de los dos jugadores y a quién le toca (para lectores de pantalla)</translation>
     </message>
     <message>
         <source>Up, Down</source>
-        <translation>Arriba, Abajo</translation>
+        <translation>Flecha arriba, flecha abajo</translation>
     </message>
     <message>
         <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>recorren una tabla fila por fila (se abren en la primera fila de «Más rápidos»)</translation>
+        <translation>recorren una tabla fila a fila (se abren en la primera fila de «Más rápidos»)</translation>
     </message>
     <message>
         <source>go to the other table</source>
@@ -270,11 +270,11 @@
     <name>Erros</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; no es un número entero válido</translation>
+        <translation>«%1» no es un número entero válido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
+        <translation>No se encuentra el archivo</translation>
     </message>
     <message>
         <source>Invalid filename</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>AVI file &apos;%1&apos;: %2</source>
-        <translation>Archivo AVI &apos;%1&apos;: %2</translation>
+        <translation>Archivo AVI «%1»: %2</translation>
     </message>
     <message>
         <source>file larger than 64 MB</source>
@@ -334,7 +334,7 @@
     </message>
     <message>
         <source>file not found</source>
-        <translation>archivo no encontrado</translation>
+        <translation>no se encuentra el archivo</translation>
     </message>
     <message>
         <source>not a regular file</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Netherlands</source>
-        <translation>Países Bajos</translation>
+        <translation>Holanda</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1000,7 +1000,241 @@
     <name>Jogo</name>
     <message>
         <source>You flipped %1 pairs in %2</source>
-        <translation>Volteaste %1 pares en %2</translation>
+        <translation>Has hecho %1 jugadas en %2</translation>
+    </message>
+</context>
+<context>
+    <name>Letreiros</name>
+    <message>
+        <source>NEW</source>
+        <comment>tool image</comment>
+        <translation>NUEVO</translation>
+    </message>
+    <message>
+        <source>1 PLAYER</source>
+        <comment>tool image</comment>
+        <translation>SOLO</translation>
+    </message>
+    <message>
+        <source>2 PLAYERS</source>
+        <comment>tool image</comment>
+        <translation>A DOS</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <comment>tool image</comment>
+        <translation>TEMA</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>tool image</comment>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>PAIRS FLIPPED</source>
+        <comment>scoreboard</comment>
+        <translation>JUGADAS</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>scoreboard</comment>
+        <translation>TIEMPO</translation>
+    </message>
+    <message>
+        <source>PLAYER 1</source>
+        <comment>scoreboard</comment>
+        <translation>JUGADOR 1</translation>
+    </message>
+    <message>
+        <source>PLAYER 2</source>
+        <comment>scoreboard</comment>
+        <translation>JUGADOR 2</translation>
+    </message>
+    <message>
+        <source>PAIRS GAME</source>
+        <comment>under the logo</comment>
+        <translation>JUEGO DE MEMORIA</translation>
+    </message>
+    <message>
+        <source>FASTEST</source>
+        <comment>Top 10 title</comment>
+        <translation>MÁS RÁPIDOS</translation>
+    </message>
+    <message>
+        <source>FEWER PAIRS FILPPED</source>
+        <comment>Top 10 title</comment>
+        <translation>MENOS JUGADAS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>Top 10 heading</comment>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>Top 10 heading</comment>
+        <translation>TIEMPO</translation>
+    </message>
+    <message>
+        <source>PAIRS
+FLIPPED</source>
+        <comment>Top 10 heading</comment>
+        <translation>JUGADAS</translation>
+    </message>
+    <message>
+        <source>Pairs-matching card game</source>
+        <comment>About picture</comment>
+        <translation>Juego de memoria con cartas</translation>
+    </message>
+    <message>
+        <source>by the Twinfold team</source>
+        <comment>About picture</comment>
+        <translation>del equipo de Twinfold</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <comment>About picture</comment>
+        <translation>Versión 2.0</translation>
+    </message>
+    <message>
+        <source>Free software for Linux</source>
+        <comment>About picture</comment>
+        <translation>Software libre para Linux</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <comment>flag</comment>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>flag</comment>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <comment>flag</comment>
+        <translation>EE. UU.</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>flag</comment>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <comment>flag</comment>
+        <translation>Egipto</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <comment>flag</comment>
+        <translation>Japón</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <comment>flag</comment>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <comment>flag</comment>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <comment>flag</comment>
+        <translation>Camerún</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <comment>flag</comment>
+        <translation>India</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>flag</comment>
+        <translation>Holanda</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <comment>flag</comment>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>flag</comment>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <comment>flag</comment>
+        <translation>Jamaica</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>flag</comment>
+        <translation>Australia</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>flag</comment>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>S. Korea</source>
+        <comment>flag</comment>
+        <translation>Corea del S.</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <comment>flag</comment>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <comment>flag</comment>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <comment>flag</comment>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>S. Arabia</source>
+        <comment>flag</comment>
+        <translation>Arabia S.</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <comment>flag</comment>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <comment>flag</comment>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <comment>flag</comment>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>U.K.</source>
+        <comment>flag</comment>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <comment>flag</comment>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <comment>flag</comment>
+        <translation>Rusia</translation>
     </message>
 </context>
 <context>
@@ -1015,7 +1249,7 @@
     </message>
     <message>
         <source>New game</source>
-        <translation>Partida nueva</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>One player</source>
@@ -1071,7 +1305,7 @@
     </message>
     <message>
         <source>Computer, sharp</source>
-        <translation>Ordenador, agudo</translation>
+        <translation>Ordenador, difícil</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1316,7 @@
     </message>
     <message>
         <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
-        <translation>Las flechas se mueven entre las cartas; Espacio o Intro da la vuelta a la carta.</translation>
+        <translation>Las flechas pasan de una carta a otra; Espacio o Intro le da la vuelta.</translation>
     </message>
     <message>
         <source>removed</source>
@@ -1105,11 +1339,11 @@
     <name>Pausa</name>
     <message>
         <source>Paused — press Pause to go on</source>
-        <translation>En pausa — pulsa Pausa para seguir</translation>
+        <translation>En pausa: pulsa Pausa para continuar</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation>Seguimos</translation>
+        <translation>Partida reanudada</translation>
     </message>
 </context>
 <context>
@@ -1199,23 +1433,23 @@
     <name>Resultado</name>
     <message>
         <source>You won !</source>
-        <translation>¡Ganaste !</translation>
+        <translation>¡Has ganado!</translation>
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>¡Gana Jug.1 !</translation>
+        <translation>¡Gana el jugador 1!</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
-        <translation>Jugador1: %1  x  Jugador2: %2</translation>
+        <translation>Jugador 1: %1  –  Jugador 2: %2</translation>
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>¡Gana Jug.2 !</translation>
+        <translation>¡Gana el jugador 2!</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
-        <translation>Jugador2: %1  x  Jugador1: %2</translation>
+        <translation>Jugador 2: %1  –  Jugador 1: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1471,7 @@
     </message>
     <message>
         <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
-        <translation>Twinfold 2, juego de cartas de emparejar, del equipo Twinfold</translation>
+        <translation>Twinfold 2, juego de memoria con cartas, del equipo de Twinfold</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1245,15 +1479,15 @@
     </message>
     <message>
         <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
-        <translation>Twinfold 2. Juego de cartas de parejas, del equipo Twinfold. Versión 2.0. Software libre para Linux.</translation>
+        <translation>Twinfold 2. Juego de memoria con cartas, del equipo de Twinfold. Versión 2.0. Software libre para Linux.</translation>
     </message>
     <message>
         <source>quen417, bursting out of an explosion</source>
-        <translation>quen417, saliendo de una explosión</translation>
+        <translation>quen417 saliendo de una explosión</translation>
     </message>
     <message>
         <source>tramboli, tumbling down</source>
-        <translation>tramboli, cayendo dando tumbos</translation>
+        <translation>tramboli cayendo a trompicones</translation>
     </message>
 </context>
 <context>
@@ -1264,15 +1498,15 @@
     </message>
     <message>
         <source>Fewest pairs flipped</source>
-        <translation>Menos pares volteados</translation>
+        <translation>Menos jugadas</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation>%1: vacío</translation>
+        <translation>%1: vacía</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4 pairs flipped</source>
-        <translation>%1: %2, %3, %4 pares volteados</translation>
+        <translation>%1: %2, %3, %4 jugadas</translation>
     </message>
     <message>
         <source>Top 10</source>
@@ -1280,11 +1514,11 @@
     </message>
     <message>
         <source>You won !</source>
-        <translation>¡Ganaste !</translation>
+        <translation>¡Has ganado!</translation>
     </message>
     <message>
         <source>You&apos;re now in the top 10 !</source>
-        <translation>¡Entraste en el top 10 !</translation>
+        <translation>¡Has entrado en el Top 10!</translation>
     </message>
     <message>
         <source>   Enter your name:</source>
@@ -1323,15 +1557,15 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     <name>Tmemoria</name>
     <message>
         <source>Starts a new game without prompting.</source>
-        <translation>Empieza una partida nueva sin preguntar.</translation>
+        <translation>Empieza una nueva partida sin preguntar.</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation>Partida nueva</translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <source>Swap the game mode for 2 players without prompting.</source>
-        <translation>Cambia el juego a 2 jugadores sin preguntar.</translation>
+        <translation>Cambia al modo de dos jugadores sin preguntar.</translation>
     </message>
     <message>
         <source>Two players</source>
@@ -1339,7 +1573,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Swap the game mode for 1 player without prompting.</source>
-        <translation>Cambia el juego a 1 jugador sin preguntar.</translation>
+        <translation>Cambia al modo de un jugador sin preguntar.</translation>
     </message>
     <message>
         <source>One player</source>
@@ -1347,7 +1581,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Change current theme. Try it !</source>
-        <translation>Cambia el tema actual. ¡Pruébalo !</translation>
+        <translation>Cambia el tema de las cartas. ¡Pruébalo!</translation>
     </message>
     <message>
         <source>Choose a theme</source>
@@ -1363,7 +1597,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Help file. Not avaliable yiet.</source>
-        <translation>Archivo de ayuda. Aún no disponible.</translation>
+        <translation>Archivo de ayuda. Todavía no está disponible.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1379,7 +1613,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>About Twinfold 2: email, homepage, etc</source>
-        <translation>Acerca de Twinfold 2: correo, página web, etc</translation>
+        <translation>Acerca de Twinfold 2: correo, página web, etc.</translation>
     </message>
     <message>
         <source>About Twinfold 2</source>
@@ -1387,7 +1621,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Pairs flipped</source>
-        <translation>Pares volteados</translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1403,11 +1637,11 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Player 1&apos;s turn</source>
-        <translation>Turno del jugador 1</translation>
+        <translation>Le toca al jugador 1</translation>
     </message>
     <message>
         <source>Player 2&apos;s turn</source>
-        <translation>Turno del jugador 2</translation>
+        <translation>Le toca al jugador 2</translation>
     </message>
     <message>
         <source>Twinfold  2 - Quen417 -tramboli-</source>
@@ -1415,35 +1649,35 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Missing Files - Reinstall Twinfold</source>
-        <translation>Faltan archivos - Reinstala Twinfold</translation>
+        <translation>Faltan archivos: vuelve a instalar Twinfold</translation>
     </message>
     <message>
         <source>Sorry, not avaliable ...</source>
-        <translation>Lo siento, no disponible ...</translation>
+        <translation>Lo siento, todavía no está disponible…</translation>
     </message>
     <message>
         <source>New game, one player.</source>
-        <translation>Partida nueva, un jugador.</translation>
+        <translation>Nueva partida, un jugador.</translation>
     </message>
     <message>
         <source>New game, two players. Player 1 to play.</source>
-        <translation>Partida nueva, dos jugadores. Juega el jugador 1.</translation>
+        <translation>Nueva partida, dos jugadores. Empieza el jugador 1.</translation>
     </message>
     <message>
         <source>Pair found: %1. %2 of %3 pairs.</source>
-        <translation>Pareja encontrada: %1. %2 de %3 pares.</translation>
+        <translation>Pareja encontrada: %1. %2 de %3 parejas.</translation>
     </message>
     <message>
         <source>Pair found: %1. Player %2 has %3 and plays again.</source>
-        <translation>Pareja encontrada: %1. El jugador %2 tiene %3 y vuelve a jugar.</translation>
+        <translation>Pareja encontrada: %1. El jugador %2 lleva %3 y vuelve a jugar.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2.</source>
-        <translation>No es pareja: %1 y %2.</translation>
+        <translation>No son pareja: %1 y %2.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. Player %3 to play.</source>
-        <translation>No es pareja: %1 y %2. Juega el jugador %3.</translation>
+        <translation>No son pareja: %1 y %2. Le toca al jugador %3.</translation>
     </message>
     <message>
         <source>All pairs found. %1.</source>
@@ -1451,7 +1685,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Todas las parejas encontradas. Ganó el jugador %1, %2 a %3.</translation>
+        <translation>Todas las parejas encontradas. Ha ganado el jugador %1, %2 a %3.</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1467,7 +1701,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Entre com pares virados</source>
-        <translation>Introduce los pares volteados</translation>
+        <translation>Introduce el número de jugadas</translation>
     </message>
     <message>
         <source>Entre com minutos</source>
@@ -1479,7 +1713,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>viu ?</source>
-        <translation>¿lo viste ?</translation>
+        <translation>¿Lo has visto?</translation>
     </message>
     <message>
         <source>Edge</source>
@@ -1487,15 +1721,15 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Pairs flipped: %1. Time: %2.</source>
-        <translation>Pares volteados: %1. Tiempo: %2.</translation>
+        <translation>Jugadas: %1. Tiempo: %2.</translation>
     </message>
     <message>
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
-        <translation>Jugador 1: %1. Jugador 2: %2. Juega el jugador %3.</translation>
+        <translation>Jugador 1: %1. Jugador 2: %2. Le toca al jugador %3.</translation>
     </message>
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
-        <translation>La carpeta de tus fotos ahora tiene %1 fotos; una partida necesita %2. El juego vuelve al tema Normal.</translation>
+        <translation>La carpeta de tus fotos ahora tiene %1 fotos; una partida necesita %2. El juego vuelve al tema predeterminado.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1503,11 +1737,11 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Computer&apos;s turn</source>
-        <translation>Turno del ordenador</translation>
+        <translation>Le toca al ordenador</translation>
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
-        <translation>Jugador 1: %1. Ordenador: %2. Juega el jugador 1.</translation>
+        <translation>Jugador 1: %1. Ordenador: %2. Le toca al jugador 1.</translation>
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. The computer is playing.</source>
@@ -1515,7 +1749,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>New game against the computer, %1. Player 1 to play.</source>
-        <translation>Partida nueva contra el ordenador, %1. Juega el jugador 1.</translation>
+        <translation>Nueva partida contra el ordenador, %1. Empieza el jugador 1.</translation>
     </message>
     <message>
         <source>easy</source>
@@ -1527,42 +1761,42 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>sharp</source>
-        <translation>agudo</translation>
+        <translation>difícil</translation>
     </message>
     <message>
         <source>Pair found: %1. The computer has %2 and plays again.</source>
-        <translation>Pareja encontrada: %1. El ordenador tiene %2 y vuelve a jugar.</translation>
+        <translation>Pareja encontrada: %1. El ordenador lleva %2 y vuelve a jugar.</translation>
     </message>
     <message>
         <source>Pair found: %1. Player 1 has %2 and plays again.</source>
-        <translation>Pareja encontrada: %1. El jugador 1 tiene %2 y vuelve a jugar.</translation>
+        <translation>Pareja encontrada: %1. El jugador 1 lleva %2 y vuelve a jugar.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. Player 1 to play.</source>
-        <translation>No es pareja: %1 y %2. Juega el jugador 1.</translation>
+        <translation>No son pareja: %1 y %2. Le toca al jugador 1.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. The computer is playing.</source>
-        <translation>No es pareja: %1 y %2. Juega el ordenador.</translation>
+        <translation>No son pareja: %1 y %2. Juega el ordenador.</translation>
     </message>
     <message>
         <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Todas las parejas encontradas. Ganó el ordenador, %1 a %2.</translation>
+        <translation>Todas las parejas encontradas. Ha ganado el ordenador, %1 a %2.</translation>
     </message>
     <message>
         <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Todas las parejas encontradas. Ganó el jugador 1, %1 a %2.</translation>
+        <translation>Todas las parejas encontradas. Ha ganado el jugador 1, %1 a %2.</translation>
     </message>
 </context>
 <context>
     <name>Ttemas</name>
     <message>
         <source>Default</source>
-        <translation>Normal</translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Default theme</source>
-        <translation>Tema normal</translation>
+        <translation>Tema predeterminado</translation>
     </message>
     <message>
         <source>Quen417</source>
@@ -1574,7 +1808,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Alphabet theme</source>
-        <translation>Tema del alfabeto</translation>
+        <translation>Tema del abecedario</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1594,7 +1828,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Misc1</source>
-        <translation>Varios1</translation>
+        <translation>Varios 1</translation>
     </message>
     <message>
         <source>Miscelaneous theme 1</source>
@@ -1602,11 +1836,11 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Pick a theme !</source>
-        <translation>¡Elige un tema !</translation>
+        <translation>¡Elige un tema!</translation>
     </message>
     <message>
         <source>To chose a theme let the tab visible and click the button.</source>
-        <translation>Para elegir un tema, deja la pestaña a la vista y pulsa el botón.</translation>
+        <translation>Para elegir un tema, deja su pestaña a la vista y pulsa el botón.</translation>
     </message>
     <message>
         <source>Chose &amp;&amp; Close</source>
@@ -1614,11 +1848,11 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Click here to chose the current visible theme.</source>
-        <translation>Pulsa aquí para elegir el tema a la vista.</translation>
+        <translation>Pulsa aquí para elegir el tema que se ve.</translation>
     </message>
     <message>
         <source>Do U wanna play with quen417 ?</source>
-        <translation>¿Quieres jugar con quen417 ?</translation>
+        <translation>¿Quieres jugar con quen417?</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1630,7 +1864,7 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     </message>
     <message>
         <source>Faces</source>
-        <translation>Figuras</translation>
+        <translation>Dibujos</translation>
     </message>
     <message>
         <source>%1, tab %2 of %3: %4.</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Deal the pictures of a folder of yours: a fresh 27 each game.</source>
-        <translation>Distribue les photos d’un de vos dossiers : 27 nouvelles à chaque partie.</translation>
+        <translation>Distribue les photos d’un de vos dossiers&#xa0;: 27 nouvelles à chaque partie.</translation>
     </message>
     <message>
         <source>Choose a folder of pictures</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>%1 pictures found: each game deals %2 of them.</source>
-        <translation>%1 photos trouvées : chaque partie en distribue %2.</translation>
+        <translation>%1 photos trouvées&#xa0;: chaque partie en distribue %2.</translation>
     </message>
     <message>
         <source>Found %1 pictures in this folder; a game needs %2.</source>
-        <translation>Ce dossier contient %1 photos ; une partie en demande %2.</translation>
+        <translation>Ce dossier contient %1 photos&#x202f;; une partie en demande %2.</translation>
     </message>
     <message>
         <source>This folder cannot be read.</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
-        <translation>retourne la carte sous l’anneau, comme un clic</translation>
+        <translation>retourne la carte qui a le focus, comme un clic</translation>
     </message>
     <message>
         <source>main window</source>
@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>parcourent NEW, l’image du mode, THEME, TOP10, ?, EXIT, le logo et le plateau</translation>
+        <translation>parcourent DONNE, l’image du mode, IMAGES, TOP10, le point d’interrogation, SORTIE, le logo et le plateau</translation>
     </message>
     <message>
         <source>tool image</source>
-        <translation>image d’outil</translation>
+        <translation>bouton image</translation>
     </message>
     <message>
         <source>press it</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>sound off or on (kept for the next time)</source>
-        <translation>coupe ou remet le son (gardé pour la prochaine fois)</translation>
+        <translation>coupe ou remet le son (mémorisé pour la prochaine fois)</translation>
     </message>
     <message>
         <source>Pause or F3</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
-        <translation>met en pause la partie à un joueur : l’horloge s’arrête et le plateau est caché ; toute touche ou tout clic reprend</translation>
+        <translation>met en pause la partie à un joueur&#xa0;: l’horloge s’arrête et le plateau est masqué&#x202f;; une touche ou un clic la reprend</translation>
     </message>
     <message>
         <source>Menu or Shift+F10</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>press the button: choose the theme shown</source>
-        <translation>active le bouton : choisit le thème affiché</translation>
+        <translation>active le bouton&#xa0;: choisit le thème affiché</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
-        <translation>le ferme sans choisir (une nouvelle partie est distribuée, comme avec sa case de fermeture)</translation>
+        <translation>le ferme sans choisir (une nouvelle partie est distribuée, comme avec son bouton de fermeture)</translation>
     </message>
     <message>
         <source>result panel</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
-        <translation>de votre nom à Fermer, et l’active (aucune autre touche ne ferme le panneau)</translation>
+        <translation>passe de votre nom à Fermer et l’active (aucune autre touche ne ferme le panneau)</translation>
     </message>
     <message>
         <source>Top 10 tables</source>
@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
-        <translation>Cinquante-quatre cartes sont face cachée, 27 paires. Retournez deux cartes par essai : une paire quitte le plateau, un échec reste visible jusqu’à ce que vous retourniez la carte suivante.</translation>
+        <translation>Cinquante-quatre cartes, soit 27 paires, sont posées face cachée. Retournez deux cartes à chaque coup&#xa0;: une paire quitte le plateau&#x202f;; deux cartes différentes restent visibles jusqu’à ce que vous retourniez la suivante.</translation>
     </message>
     <message>
         <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
-        <translation>Un joueur : l’horloge part à la première carte retournée, et chaque deuxième carte compte pour une paire retournée. Une partie rapide, ou avec peu de paires retournées, entre dans les tableaux du Top 10.</translation>
+        <translation>Un joueur&#xa0;: l’horloge démarre à la première carte retournée, et chaque paire de cartes retournées compte pour un coup. Une partie rapide, ou jouée en peu de coups, entre dans les tableaux du Top 10.</translation>
     </message>
     <message>
         <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
-        <translation>Deux joueurs : le nom allumé montre à qui c’est le tour. Une paire trouvée compte pour le joueur dont c’est le tour, qui rejoue ; après un échec, l’autre joueur prend la main.</translation>
+        <translation>Deux joueurs&#xa0;: le nom allumé indique qui doit jouer. Une paire trouvée rapporte un point à celui qui l’a trouvée, et il rejoue&#x202f;; après un échec, la main passe à l’autre joueur.</translation>
     </message>
     <message>
         <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
-        <translation>Les images du haut distribuent une nouvelle partie, passent d’un à deux joueurs, choisissent les images des cartes, montrent les tableaux du Top 10 et quittent ; le logo ouvre la fenêtre À propos. Un clic droit n’importe où ouvre un menu de toutes les actions.</translation>
+        <translation>Les images du haut distribuent une nouvelle partie, passent d’un à deux joueurs, choisissent les images des cartes, affichent les tableaux du Top 10 et quittent le jeu&#x202f;; le logo ouvre la fenêtre À propos. Un clic droit n’importe où ouvre un menu de toutes les actions.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Does</source>
-        <translation>Effet</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
-        <translation>déplacent l’anneau d’une carte (une carte déjà retirée garde sa place) ; au bord, un lecteur d’écran entend « Bord »</translation>
+        <translation>déplacent le focus d’une carte (une carte déjà retirée garde sa place)&#x202f;; au bord, le lecteur d’écran annonce «&#x202f;Bord&#x202f;»</translation>
     </message>
     <message>
         <source>S</source>
@@ -244,15 +244,15 @@
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
-        <translation>dit les scores : paires retournées et temps, ou les points des deux joueurs et à qui c’est le tour (pour les lecteurs d’écran)</translation>
+        <translation>annonce le score&#xa0;: coups et temps, ou les points des deux joueurs et qui doit jouer (pour les lecteurs d’écran)</translation>
     </message>
     <message>
         <source>Up, Down</source>
-        <translation>Haut, Bas</translation>
+        <translation>Flèche haut, flèche bas</translation>
     </message>
     <message>
         <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>parcourent un tableau ligne par ligne (ils s’ouvrent sur la première ligne de « Les plus rapides »)</translation>
+        <translation>parcourent un tableau ligne par ligne (ils s’ouvrent sur la première ligne de «&#x202f;Les plus rapides&#x202f;»)</translation>
     </message>
     <message>
         <source>go to the other table</source>
@@ -270,7 +270,7 @@
     <name>Erros</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -298,15 +298,15 @@
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation>Erreur d&apos;E/S %1</translation>
+        <translation>Erreur d’E/S %1</translation>
     </message>
     <message>
         <source>Missing picture: %1</source>
-        <translation>Image manquante : %1</translation>
+        <translation>Image manquante&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unreadable picture: %1</source>
-        <translation>Image illisible : %1</translation>
+        <translation>Image illisible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>AVI file &apos;%1&apos;: %2</source>
-        <translation>Fichier AVI &apos;%1&apos; : %2</translation>
+        <translation>Fichier AVI «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>file larger than 64 MB</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>not a RIFF AVI file</source>
-        <translation>ce n&apos;est pas un fichier AVI RIFF</translation>
+        <translation>ce n’est pas un fichier AVI RIFF</translation>
     </message>
     <message>
         <source>no video frames</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>cannot be read</source>
@@ -1000,7 +1000,241 @@
     <name>Jogo</name>
     <message>
         <source>You flipped %1 pairs in %2</source>
-        <translation>%1 paires retournées en %2</translation>
+        <translation>Vous avez joué %1 coups en %2</translation>
+    </message>
+</context>
+<context>
+    <name>Letreiros</name>
+    <message>
+        <source>NEW</source>
+        <comment>tool image</comment>
+        <translation>DONNE</translation>
+    </message>
+    <message>
+        <source>1 PLAYER</source>
+        <comment>tool image</comment>
+        <translation>SOLO</translation>
+    </message>
+    <message>
+        <source>2 PLAYERS</source>
+        <comment>tool image</comment>
+        <translation>DUO</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <comment>tool image</comment>
+        <translation>IMAGES</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>tool image</comment>
+        <translation>SORTIE</translation>
+    </message>
+    <message>
+        <source>PAIRS FLIPPED</source>
+        <comment>scoreboard</comment>
+        <translation>COUPS</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>scoreboard</comment>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>PLAYER 1</source>
+        <comment>scoreboard</comment>
+        <translation>JOUEUR 1</translation>
+    </message>
+    <message>
+        <source>PLAYER 2</source>
+        <comment>scoreboard</comment>
+        <translation>JOUEUR 2</translation>
+    </message>
+    <message>
+        <source>PAIRS GAME</source>
+        <comment>under the logo</comment>
+        <translation>JEU DE MÉMOIRE</translation>
+    </message>
+    <message>
+        <source>FASTEST</source>
+        <comment>Top 10 title</comment>
+        <translation>LES PLUS RAPIDES</translation>
+    </message>
+    <message>
+        <source>FEWER PAIRS FILPPED</source>
+        <comment>Top 10 title</comment>
+        <translation>MOINS DE COUPS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>Top 10 heading</comment>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>Top 10 heading</comment>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>PAIRS
+FLIPPED</source>
+        <comment>Top 10 heading</comment>
+        <translation>COUPS</translation>
+    </message>
+    <message>
+        <source>Pairs-matching card game</source>
+        <comment>About picture</comment>
+        <translation>Jeu de mémoire</translation>
+    </message>
+    <message>
+        <source>by the Twinfold team</source>
+        <comment>About picture</comment>
+        <translation>par l’équipe Twinfold</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <comment>About picture</comment>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>Free software for Linux</source>
+        <comment>About picture</comment>
+        <translation>Logiciel libre pour Linux</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <comment>flag</comment>
+        <translation>Brésil</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>flag</comment>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <comment>flag</comment>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>flag</comment>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <comment>flag</comment>
+        <translation>Égypte</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <comment>flag</comment>
+        <translation>Japon</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <comment>flag</comment>
+        <translation>Nigeria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <comment>flag</comment>
+        <translation>Argentine</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <comment>flag</comment>
+        <translation>Cameroun</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <comment>flag</comment>
+        <translation>Inde</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>flag</comment>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <comment>flag</comment>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>flag</comment>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <comment>flag</comment>
+        <translation>Jamaïque</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>flag</comment>
+        <translation>Australie</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>flag</comment>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>S. Korea</source>
+        <comment>flag</comment>
+        <translation>Corée du S.</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <comment>flag</comment>
+        <translation>Paraguay</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <comment>flag</comment>
+        <translation>Israël</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <comment>flag</comment>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>S. Arabia</source>
+        <comment>flag</comment>
+        <translation>Arabie S.</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <comment>flag</comment>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <comment>flag</comment>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <comment>flag</comment>
+        <translation>Uruguay</translation>
+    </message>
+    <message>
+        <source>U.K.</source>
+        <comment>flag</comment>
+        <translation>R.-U.</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <comment>flag</comment>
+        <translation>Chine</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <comment>flag</comment>
+        <translation>Russie</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1305,7 @@
     </message>
     <message>
         <source>Computer, sharp</source>
-        <translation>Ordinateur, redoutable</translation>
+        <translation>Ordinateur, difficile</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1316,7 @@
     </message>
     <message>
         <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
-        <translation>Les flèches passent d’une carte à l’autre ; Espace ou Entrée retourne la carte.</translation>
+        <translation>Les flèches passent d’une carte à l’autre&#x202f;; Espace ou Entrée retourne la carte.</translation>
     </message>
     <message>
         <source>removed</source>
@@ -1098,7 +1332,7 @@
     </message>
     <message>
         <source>Computer: row %1, column %2, %3.</source>
-        <translation>Ordinateur : ligne %1, colonne %2, %3.</translation>
+        <translation>Ordinateur&#xa0;: ligne %1, colonne %2, %3.</translation>
     </message>
 </context>
 <context>
@@ -1109,7 +1343,7 @@
     </message>
     <message>
         <source>Going on</source>
-        <translation>On reprend</translation>
+        <translation>Reprise de la partie</translation>
     </message>
 </context>
 <context>
@@ -1199,23 +1433,23 @@
     <name>Resultado</name>
     <message>
         <source>You won !</source>
-        <translation>Gagné !</translation>
+        <translation>Gagné&#x202f;!</translation>
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>Victoire : J1 !</translation>
+        <translation>Le joueur 1 gagne&#x202f;!</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
-        <translation>Joueur1 : %1  x  Joueur2 : %2</translation>
+        <translation>Joueur 1&#xa0;: %1  –  Joueur 2&#xa0;: %2</translation>
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>Victoire : J2 !</translation>
+        <translation>Le joueur 2 gagne&#x202f;!</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
-        <translation>Joueur2 : %1  x  Joueur1 : %2</translation>
+        <translation>Joueur 2&#xa0;: %1  –  Joueur 1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1471,7 @@
     </message>
     <message>
         <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
-        <translation>Twinfold 2, jeu de cartes de paires, par l’équipe Twinfold</translation>
+        <translation>Twinfold 2, jeu de mémoire, par l’équipe Twinfold</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1245,15 +1479,15 @@
     </message>
     <message>
         <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
-        <translation>Twinfold 2. Jeu de cartes de paires, par l’équipe Twinfold. Version 2.0. Logiciel libre pour Linux.</translation>
+        <translation>Twinfold 2. Jeu de mémoire, par l’équipe Twinfold. Version 2.0. Logiciel libre pour Linux.</translation>
     </message>
     <message>
         <source>quen417, bursting out of an explosion</source>
-        <translation>quen417, jaillissant d’une explosion</translation>
+        <translation>quen417 jaillissant d’une explosion</translation>
     </message>
     <message>
         <source>tramboli, tumbling down</source>
-        <translation>tramboli, dégringolant</translation>
+        <translation>tramboli dégringolant</translation>
     </message>
 </context>
 <context>
@@ -1264,15 +1498,15 @@
     </message>
     <message>
         <source>Fewest pairs flipped</source>
-        <translation>Le moins de paires retournées</translation>
+        <translation>Moins de coups</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation>%1 : vide</translation>
+        <translation>%1&#xa0;: vide</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4 pairs flipped</source>
-        <translation>%1 : %2, %3, %4 paires retournées</translation>
+        <translation>%1&#xa0;: %2, %3, %4 coups</translation>
     </message>
     <message>
         <source>Top 10</source>
@@ -1280,15 +1514,15 @@
     </message>
     <message>
         <source>You won !</source>
-        <translation>Gagné !</translation>
+        <translation>Gagné&#x202f;!</translation>
     </message>
     <message>
         <source>You&apos;re now in the top 10 !</source>
-        <translation>Vous êtes dans le top 10 !</translation>
+        <translation>Vous entrez dans le Top 10&#x202f;!</translation>
     </message>
     <message>
         <source>   Enter your name:</source>
-        <translation>   Votre nom :</translation>
+        <translation>   Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1323,7 +1557,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     <name>Tmemoria</name>
     <message>
         <source>Starts a new game without prompting.</source>
-        <translation>Commence une nouvelle partie sans demander.</translation>
+        <translation>Commence une nouvelle partie sans confirmation.</translation>
     </message>
     <message>
         <source>New game</source>
@@ -1331,7 +1565,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Swap the game mode for 2 players without prompting.</source>
-        <translation>Passe le jeu à 2 joueurs sans demander.</translation>
+        <translation>Passe en mode deux joueurs sans confirmation.</translation>
     </message>
     <message>
         <source>Two players</source>
@@ -1339,7 +1573,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Swap the game mode for 1 player without prompting.</source>
-        <translation>Passe le jeu à 1 joueur sans demander.</translation>
+        <translation>Passe en mode un joueur sans confirmation.</translation>
     </message>
     <message>
         <source>One player</source>
@@ -1347,7 +1581,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Change current theme. Try it !</source>
-        <translation>Change le thème actuel. Essayez !</translation>
+        <translation>Change le thème des cartes. Essayez&#x202f;!</translation>
     </message>
     <message>
         <source>Choose a theme</source>
@@ -1371,7 +1605,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Exit the game without prompting.</source>
-        <translation>Quitte le jeu sans demander.</translation>
+        <translation>Quitte le jeu sans confirmation.</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1379,7 +1613,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>About Twinfold 2: email, homepage, etc</source>
-        <translation>À propos de Twinfold 2 : courriel, site web, etc</translation>
+        <translation>À propos de Twinfold 2&#xa0;: courriel, site web, etc.</translation>
     </message>
     <message>
         <source>About Twinfold 2</source>
@@ -1387,7 +1621,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Pairs flipped</source>
-        <translation>Paires retournées</translation>
+        <translation>Coups</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1415,11 +1649,11 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Missing Files - Reinstall Twinfold</source>
-        <translation>Fichiers manquants - Réinstallez Twinfold</translation>
+        <translation>Fichiers manquants — réinstallez Twinfold</translation>
     </message>
     <message>
         <source>Sorry, not avaliable ...</source>
-        <translation>Désolé, pas disponible ...</translation>
+        <translation>Désolé, pas encore disponible…</translation>
     </message>
     <message>
         <source>New game, one player.</source>
@@ -1427,23 +1661,23 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>New game, two players. Player 1 to play.</source>
-        <translation>Nouvelle partie, deux joueurs. Au joueur 1 de jouer.</translation>
+        <translation>Nouvelle partie, deux joueurs. Le joueur 1 commence.</translation>
     </message>
     <message>
         <source>Pair found: %1. %2 of %3 pairs.</source>
-        <translation>Paire trouvée : %1. %2 paires sur %3.</translation>
+        <translation>Paire trouvée&#xa0;: %1. %2 paires sur %3.</translation>
     </message>
     <message>
         <source>Pair found: %1. Player %2 has %3 and plays again.</source>
-        <translation>Paire trouvée : %1. Le joueur %2 en a %3 et rejoue.</translation>
+        <translation>Paire trouvée&#xa0;: %1. Le joueur %2 en a %3 et rejoue.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2.</source>
-        <translation>Pas de paire : %1 et %2.</translation>
+        <translation>Pas de paire&#xa0;: %1 et %2.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. Player %3 to play.</source>
-        <translation>Pas de paire : %1 et %2. Au joueur %3 de jouer.</translation>
+        <translation>Pas de paire&#xa0;: %1 et %2. Au joueur %3 de jouer.</translation>
     </message>
     <message>
         <source>All pairs found. %1.</source>
@@ -1451,7 +1685,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Toutes les paires sont trouvées. Le joueur %1 gagne, %2 à %3.</translation>
+        <translation>Toutes les paires sont trouvées. Le joueur %1 gagne %2 à %3.</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1467,7 +1701,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Entre com pares virados</source>
-        <translation>Entrez les paires retournées</translation>
+        <translation>Entrez le nombre de coups</translation>
     </message>
     <message>
         <source>Entre com minutos</source>
@@ -1479,7 +1713,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>viu ?</source>
-        <translation>vu ?</translation>
+        <translation>Vu&#x202f;?</translation>
     </message>
     <message>
         <source>Edge</source>
@@ -1487,15 +1721,15 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Pairs flipped: %1. Time: %2.</source>
-        <translation>Paires retournées : %1. Temps : %2.</translation>
+        <translation>Coups&#xa0;: %1. Temps&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
-        <translation>Joueur 1 : %1. Joueur 2 : %2. Au joueur %3 de jouer.</translation>
+        <translation>Joueur 1&#xa0;: %1. Joueur 2&#xa0;: %2. Au joueur %3 de jouer.</translation>
     </message>
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
-        <translation>Le dossier de vos photos n’en contient plus que %1 ; une partie en demande %2. Le jeu revient au thème Défaut.</translation>
+        <translation>Le dossier de vos photos n’en contient plus que %1&#x202f;; une partie en demande %2. Le jeu revient au thème Standard.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1507,15 +1741,15 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
-        <translation>Joueur 1 : %1. Ordinateur : %2. Au joueur 1 de jouer.</translation>
+        <translation>Joueur 1&#xa0;: %1. Ordinateur&#xa0;: %2. Au joueur 1 de jouer.</translation>
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. The computer is playing.</source>
-        <translation>Joueur 1 : %1. Ordinateur : %2. L’ordinateur joue.</translation>
+        <translation>Joueur 1&#xa0;: %1. Ordinateur&#xa0;: %2. L’ordinateur joue.</translation>
     </message>
     <message>
         <source>New game against the computer, %1. Player 1 to play.</source>
-        <translation>Nouvelle partie contre l’ordinateur, %1. Au joueur 1 de jouer.</translation>
+        <translation>Nouvelle partie contre l’ordinateur, %1. Le joueur 1 commence.</translation>
     </message>
     <message>
         <source>easy</source>
@@ -1527,38 +1761,38 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>sharp</source>
-        <translation>redoutable</translation>
+        <translation>difficile</translation>
     </message>
     <message>
         <source>Pair found: %1. The computer has %2 and plays again.</source>
-        <translation>Paire trouvée : %1. L’ordinateur en a %2 et rejoue.</translation>
+        <translation>Paire trouvée&#xa0;: %1. L’ordinateur en a %2 et rejoue.</translation>
     </message>
     <message>
         <source>Pair found: %1. Player 1 has %2 and plays again.</source>
-        <translation>Paire trouvée : %1. Le joueur 1 en a %2 et rejoue.</translation>
+        <translation>Paire trouvée&#xa0;: %1. Le joueur 1 en a %2 et rejoue.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. Player 1 to play.</source>
-        <translation>Pas de paire : %1 et %2. Au joueur 1 de jouer.</translation>
+        <translation>Pas de paire&#xa0;: %1 et %2. Au joueur 1 de jouer.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. The computer is playing.</source>
-        <translation>Pas de paire : %1 et %2. L’ordinateur joue.</translation>
+        <translation>Pas de paire&#xa0;: %1 et %2. L’ordinateur joue.</translation>
     </message>
     <message>
         <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Toutes les paires sont trouvées. L’ordinateur gagne, %1 à %2.</translation>
+        <translation>Toutes les paires sont trouvées. L’ordinateur gagne %1 à %2.</translation>
     </message>
     <message>
         <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Toutes les paires sont trouvées. Le joueur 1 gagne, %1 à %2.</translation>
+        <translation>Toutes les paires sont trouvées. Le joueur 1 gagne %1 à %2.</translation>
     </message>
 </context>
 <context>
     <name>Ttemas</name>
     <message>
         <source>Default</source>
-        <translation>Défaut</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Default theme</source>
@@ -1574,7 +1808,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Alphabet theme</source>
-        <translation>Thème alphabet</translation>
+        <translation>Thème de l’alphabet</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1594,7 +1828,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Misc1</source>
-        <translation>Divers1</translation>
+        <translation>Divers 1</translation>
     </message>
     <message>
         <source>Miscelaneous theme 1</source>
@@ -1602,11 +1836,11 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Pick a theme !</source>
-        <translation>Choisissez un thème !</translation>
+        <translation>Choisissez un thème&#x202f;!</translation>
     </message>
     <message>
         <source>To chose a theme let the tab visible and click the button.</source>
-        <translation>Pour choisir un thème, laissez son onglet visible et cliquez sur le bouton.</translation>
+        <translation>Pour choisir un thème, affichez son onglet et cliquez sur le bouton.</translation>
     </message>
     <message>
         <source>Chose &amp;&amp; Close</source>
@@ -1618,7 +1852,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>Do U wanna play with quen417 ?</source>
-        <translation>Tu veux jouer avec quen417 ?</translation>
+        <translation>Voulez-vous jouer avec quen417&#x202f;?</translation>
     </message>
     <message>
         <source>Code</source>
@@ -1634,7 +1868,7 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     </message>
     <message>
         <source>%1, tab %2 of %3: %4.</source>
-        <translation>%1, onglet %2 sur %3 : %4.</translation>
+        <translation>%1, onglet %2 sur %3&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Your pictures</source>

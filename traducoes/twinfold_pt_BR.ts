@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
-        <translation>vira a carta sob o anel, como um clique</translation>
+        <translation>vira a carta em foco, como um clique</translation>
     </message>
     <message>
         <source>main window</source>
@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>percorrem NEW, a imagem do modo, THEME, TOP10, ?, EXIT, o logotipo e o tabuleiro</translation>
+        <translation>percorrem NOVO, a imagem do modo, TEMA, TOP10,?, SAIR, o logotipo e o tabuleiro</translation>
     </message>
     <message>
         <source>tool image</source>
-        <translation>imagem de ferramenta</translation>
+        <translation>botão de imagem</translation>
     </message>
     <message>
         <source>press it</source>
-        <translation>aciona a imagem</translation>
+        <translation>aciona o botão</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>sound off or on (kept for the next time)</source>
-        <translation>desliga ou liga o som (guardado para a próxima vez)</translation>
+        <translation>desliga ou liga o som (fica guardado para a próxima vez)</translation>
     </message>
     <message>
         <source>Pause or F3</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
-        <translation>pausa o jogo de um jogador: o relógio para e o tabuleiro fica coberto; qualquer tecla ou clique continua</translation>
+        <translation>pausa o jogo de um jogador: o relógio para e o tabuleiro fica coberto; qualquer tecla ou clique continua o jogo</translation>
     </message>
     <message>
         <source>Menu or Shift+F10</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
-        <translation>o menu de todas as ações (o clique direito também)</translation>
+        <translation>o menu com todas as ações (o clique direito também o abre)</translation>
     </message>
     <message>
         <source>theme picker</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>press the button: choose the theme shown</source>
-        <translation>aciona o botão: escolhe o tema à vista</translation>
+        <translation>aciona o botão: escolhe o tema mostrado</translation>
     </message>
     <message>
         <source>Tab</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>go to the tabs, the code field and the button</source>
-        <translation>vai para as abas, o campo do código e o botão</translation>
+        <translation>passa pelas abas, pelo campo do código e pelo botão</translation>
     </message>
     <message>
         <source>Escape</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
-        <translation>fecha sem escolher (um novo jogo é distribuído, como no botão de fechar)</translation>
+        <translation>fecha sem escolher (um novo jogo é distribuído, como pelo botão de fechar)</translation>
     </message>
     <message>
         <source>result panel</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
-        <translation>do seu nome para Fechar, e aciona (nenhuma outra tecla fecha o painel)</translation>
+        <translation>vai do seu nome para Fechar e o aciona (nenhuma outra tecla fecha o painel)</translation>
     </message>
     <message>
         <source>Top 10 tables</source>
@@ -200,19 +200,19 @@
     </message>
     <message>
         <source>Fifty-four cards lie face down, 27 pairs. Turn two cards per attempt: a pair leaves the board, a miss stays face up until you turn the next card.</source>
-        <translation>Cinquenta e quatro cartas estão viradas para baixo, 27 pares. Vire duas cartas por tentativa: um par sai do tabuleiro, um erro fica à vista até você virar a carta seguinte.</translation>
+        <translation>Cinquenta e quatro cartas, 27 pares, estão viradas para baixo. Vire duas cartas por jogada: um par sai do tabuleiro; duas cartas diferentes ficam à mostra até você virar a próxima.</translation>
     </message>
     <message>
         <source>One player: the clock starts with the first card you turn, and every second card counts as one pair flipped. A fast game, or one with few pairs flipped, enters the Top 10 tables.</source>
-        <translation>Um jogador: o relógio começa com a primeira carta virada, e cada segunda carta conta como um par virado. Um jogo rápido, ou com poucos pares virados, entra nas tabelas do Top 10.</translation>
+        <translation>Um jogador: o relógio começa a contar na primeira carta que você vira, e cada duas cartas viradas contam uma jogada. Um jogo rápido, ou com poucas jogadas, entra nas tabelas do Top 10.</translation>
     </message>
     <message>
         <source>Two players: the lit name shows whose turn it is. A pair found scores for the player on turn, who plays again; after a miss the other player takes over.</source>
-        <translation>Dois jogadores: o nome aceso mostra de quem é a vez. Um par encontrado conta para quem está na vez, que joga de novo; depois de um erro, o outro jogador assume.</translation>
+        <translation>Dois jogadores: o nome aceso mostra de quem é a vez. Quem encontra um par marca o ponto e joga de novo; depois de um erro, a vez passa para o outro jogador.</translation>
     </message>
     <message>
         <source>The pictures at the top deal a new game, switch between one and two players, pick the card pictures, show the Top 10 tables and exit; the logo opens the About window. A right click anywhere opens a menu of every action.</source>
-        <translation>As imagens do alto distribuem um novo jogo, trocam entre um e dois jogadores, escolhem as figuras das cartas, mostram as tabelas do Top 10 e saem; o logotipo abre a janela Sobre. Um clique direito em qualquer lugar abre um menu com todas as ações.</translation>
+        <translation>As imagens no alto distribuem um novo jogo, alternam entre um e dois jogadores, escolhem as figuras das cartas, mostram as tabelas do Top 10 e fecham o jogo; o logotipo abre a janela Sobre. Um clique direito em qualquer lugar abre um menu com todas as ações.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -232,11 +232,11 @@
     </message>
     <message>
         <source>Does</source>
-        <translation>Faz</translation>
+        <translation>O que faz</translation>
     </message>
     <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
-        <translation>movem o anel uma carta (uma carta já retirada guarda o seu lugar); na borda um leitor de tela ouve &quot;Borda&quot;</translation>
+        <translation>movem o foco uma carta (uma carta já retirada continua ocupando o lugar); na borda, o leitor de tela diz “Borda”</translation>
     </message>
     <message>
         <source>S</source>
@@ -244,15 +244,15 @@
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
-        <translation>diz o placar: pares virados e tempo, ou os pontos dos dois jogadores e de quem é a vez (para leitores de tela)</translation>
+        <translation>diz o placar: jogadas e tempo, ou os pontos dos dois jogadores e de quem é a vez (para leitores de tela)</translation>
     </message>
     <message>
         <source>Up, Down</source>
-        <translation>Cima, Baixo</translation>
+        <translation>Seta para cima, seta para baixo</translation>
     </message>
     <message>
         <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>percorrem uma tabela linha a linha (abrem na primeira linha de &quot;Mais rápidos&quot;)</translation>
+        <translation>percorrem uma tabela linha a linha (ao abrir, estão na primeira linha de “Mais rápidos”)</translation>
     </message>
     <message>
         <source>go to the other table</source>
@@ -270,7 +270,7 @@
     <name>Erros</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
     <message>
         <source>File not found</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>AVI file &apos;%1&apos;: %2</source>
-        <translation>Arquivo AVI &apos;%1&apos;: %2</translation>
+        <translation>Arquivo AVI “%1”: %2</translation>
     </message>
     <message>
         <source>file larger than 64 MB</source>
@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>Netherlands</source>
-        <translation>Países Baixos</translation>
+        <translation>Holanda</translation>
     </message>
     <message>
         <source>Switzerland</source>
@@ -1000,7 +1000,241 @@
     <name>Jogo</name>
     <message>
         <source>You flipped %1 pairs in %2</source>
-        <translation>Você virou %1 pares em %2</translation>
+        <translation>Você fez %1 jogadas em %2</translation>
+    </message>
+</context>
+<context>
+    <name>Letreiros</name>
+    <message>
+        <source>NEW</source>
+        <comment>tool image</comment>
+        <translation>NOVO</translation>
+    </message>
+    <message>
+        <source>1 PLAYER</source>
+        <comment>tool image</comment>
+        <translation>SOZINHO</translation>
+    </message>
+    <message>
+        <source>2 PLAYERS</source>
+        <comment>tool image</comment>
+        <translation>A DOIS</translation>
+    </message>
+    <message>
+        <source>THEME</source>
+        <comment>tool image</comment>
+        <translation>TEMA</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <comment>tool image</comment>
+        <translation>SAIR</translation>
+    </message>
+    <message>
+        <source>PAIRS FLIPPED</source>
+        <comment>scoreboard</comment>
+        <translation>JOGADAS</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>scoreboard</comment>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>PLAYER 1</source>
+        <comment>scoreboard</comment>
+        <translation>JOGADOR 1</translation>
+    </message>
+    <message>
+        <source>PLAYER 2</source>
+        <comment>scoreboard</comment>
+        <translation>JOGADOR 2</translation>
+    </message>
+    <message>
+        <source>PAIRS GAME</source>
+        <comment>under the logo</comment>
+        <translation>JOGO DA MEMÓRIA</translation>
+    </message>
+    <message>
+        <source>FASTEST</source>
+        <comment>Top 10 title</comment>
+        <translation>MAIS RÁPIDOS</translation>
+    </message>
+    <message>
+        <source>FEWER PAIRS FILPPED</source>
+        <comment>Top 10 title</comment>
+        <translation>MENOS JOGADAS</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>Top 10 heading</comment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>Top 10 heading</comment>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>PAIRS
+FLIPPED</source>
+        <comment>Top 10 heading</comment>
+        <translation>JOGADAS</translation>
+    </message>
+    <message>
+        <source>Pairs-matching card game</source>
+        <comment>About picture</comment>
+        <translation>Jogo da memória</translation>
+    </message>
+    <message>
+        <source>by the Twinfold team</source>
+        <comment>About picture</comment>
+        <translation>da equipe Twinfold</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <comment>About picture</comment>
+        <translation>Versão 2.0</translation>
+    </message>
+    <message>
+        <source>Free software for Linux</source>
+        <comment>About picture</comment>
+        <translation>Software livre para Linux</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <comment>flag</comment>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <comment>flag</comment>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>USA</source>
+        <comment>flag</comment>
+        <translation>EUA</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <comment>flag</comment>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Egypt</source>
+        <comment>flag</comment>
+        <translation>Egito</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <comment>flag</comment>
+        <translation>Japão</translation>
+    </message>
+    <message>
+        <source>Nigeria</source>
+        <comment>flag</comment>
+        <translation>Nigéria</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <comment>flag</comment>
+        <translation>Argentina</translation>
+    </message>
+    <message>
+        <source>Cameroon</source>
+        <comment>flag</comment>
+        <translation>Camarões</translation>
+    </message>
+    <message>
+        <source>India</source>
+        <comment>flag</comment>
+        <translation>Índia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <comment>flag</comment>
+        <translation>Holanda</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <comment>flag</comment>
+        <translation>Suíça</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <comment>flag</comment>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Jamaica</source>
+        <comment>flag</comment>
+        <translation>Jamaica</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <comment>flag</comment>
+        <translation>Austrália</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <comment>flag</comment>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>S. Korea</source>
+        <comment>flag</comment>
+        <translation>Coreia do S.</translation>
+    </message>
+    <message>
+        <source>Paraguay</source>
+        <comment>flag</comment>
+        <translation>Paraguai</translation>
+    </message>
+    <message>
+        <source>Israel</source>
+        <comment>flag</comment>
+        <translation>Israel</translation>
+    </message>
+    <message>
+        <source>Cuba</source>
+        <comment>flag</comment>
+        <translation>Cuba</translation>
+    </message>
+    <message>
+        <source>S. Arabia</source>
+        <comment>flag</comment>
+        <translation>Arábia S.</translation>
+    </message>
+    <message>
+        <source>Angola</source>
+        <comment>flag</comment>
+        <translation>Angola</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <comment>flag</comment>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>Uruguay</source>
+        <comment>flag</comment>
+        <translation>Uruguai</translation>
+    </message>
+    <message>
+        <source>U.K.</source>
+        <comment>flag</comment>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <comment>flag</comment>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <comment>flag</comment>
+        <translation>Rússia</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1305,7 @@
     </message>
     <message>
         <source>Computer, sharp</source>
-        <translation>Computador, afiado</translation>
+        <translation>Computador, difícil</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1316,7 @@
     </message>
     <message>
         <source>Arrow keys move between the cards; Space or Enter turns the card over.</source>
-        <translation>As setas andam entre as cartas; Espaço ou Enter vira a carta.</translation>
+        <translation>As setas passam de uma carta a outra; Espaço ou Enter vira a carta.</translation>
     </message>
     <message>
         <source>removed</source>
@@ -1105,11 +1339,11 @@
     <name>Pausa</name>
     <message>
         <source>Paused — press Pause to go on</source>
-        <translation>Pausado — tecle Pause para seguir</translation>
+        <translation>Jogo pausado — tecle Pause para continuar</translation>
     </message>
     <message>
         <source>Going on</source>
-        <translation>Continuando</translation>
+        <translation>Jogo retomado</translation>
     </message>
 </context>
 <context>
@@ -1199,23 +1433,23 @@
     <name>Resultado</name>
     <message>
         <source>You won !</source>
-        <translation>Você venceu !</translation>
+        <translation>Você venceu!</translation>
     </message>
     <message>
         <source>Player1 won !</source>
-        <translation>Jog.1 venceu !</translation>
+        <translation>Jogador 1 venceu!</translation>
     </message>
     <message>
         <source>Player1: %1  x  Player2: %2</source>
-        <translation>Jogador1: %1  x  Jogador2: %2</translation>
+        <translation>Jogador 1: %1  x  Jogador 2: %2</translation>
     </message>
     <message>
         <source>Player2 won !</source>
-        <translation>Jog.2 venceu !</translation>
+        <translation>Jogador 2 venceu!</translation>
     </message>
     <message>
         <source>Player2: %1  x  Player1: %2</source>
-        <translation>Jogador2: %1  x  Jogador1: %2</translation>
+        <translation>Jogador 2: %1  x  Jogador 1: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1471,7 @@
     </message>
     <message>
         <source>Twinfold 2, pairs-matching card game, by the Twinfold team</source>
-        <translation>Twinfold 2, jogo de cartas de formar pares, da equipe Twinfold</translation>
+        <translation>Twinfold 2, jogo da memória, da equipe Twinfold</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1245,15 +1479,15 @@
     </message>
     <message>
         <source>Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux.</source>
-        <translation>Twinfold 2. Jogo da memória de cartas, da equipe Twinfold. Versão 2.0. Software livre para Linux.</translation>
+        <translation>Twinfold 2. Jogo da memória, da equipe Twinfold. Versão 2.0. Software livre para Linux.</translation>
     </message>
     <message>
         <source>quen417, bursting out of an explosion</source>
-        <translation>quen417, saindo de uma explosão</translation>
+        <translation>quen417 saindo de uma explosão</translation>
     </message>
     <message>
         <source>tramboli, tumbling down</source>
-        <translation>tramboli, caindo aos trambolhões</translation>
+        <translation>tramboli caindo aos trambolhões</translation>
     </message>
 </context>
 <context>
@@ -1264,15 +1498,15 @@
     </message>
     <message>
         <source>Fewest pairs flipped</source>
-        <translation>Menos pares virados</translation>
+        <translation>Menos jogadas</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation>%1: vazio</translation>
+        <translation>%1: vazia</translation>
     </message>
     <message>
         <source>%1: %2, %3, %4 pairs flipped</source>
-        <translation>%1: %2, %3, %4 pares virados</translation>
+        <translation>%1: %2, %3, %4 jogadas</translation>
     </message>
     <message>
         <source>Top 10</source>
@@ -1280,11 +1514,11 @@
     </message>
     <message>
         <source>You won !</source>
-        <translation>Você venceu !</translation>
+        <translation>Você venceu!</translation>
     </message>
     <message>
         <source>You&apos;re now in the top 10 !</source>
-        <translation>Você entrou no top 10 !</translation>
+        <translation>Você entrou no Top 10!</translation>
     </message>
     <message>
         <source>   Enter your name:</source>
@@ -1331,7 +1565,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Swap the game mode for 2 players without prompting.</source>
-        <translation>Muda o jogo para 2 jogadores sem perguntar.</translation>
+        <translation>Muda para o modo de dois jogadores, sem perguntar.</translation>
     </message>
     <message>
         <source>Two players</source>
@@ -1339,7 +1573,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Swap the game mode for 1 player without prompting.</source>
-        <translation>Muda o jogo para 1 jogador sem perguntar.</translation>
+        <translation>Muda para o modo de um jogador, sem perguntar.</translation>
     </message>
     <message>
         <source>One player</source>
@@ -1347,7 +1581,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Change current theme. Try it !</source>
-        <translation>Troca o tema atual. Experimente !</translation>
+        <translation>Troca o tema das cartas. Experimente!</translation>
     </message>
     <message>
         <source>Choose a theme</source>
@@ -1379,7 +1613,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>About Twinfold 2: email, homepage, etc</source>
-        <translation>Sobre o Twinfold 2: e-mail, página, etc</translation>
+        <translation>Sobre o Twinfold 2: e-mail, página na web etc.</translation>
     </message>
     <message>
         <source>About Twinfold 2</source>
@@ -1387,7 +1621,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Pairs flipped</source>
-        <translation>Pares virados</translation>
+        <translation>Jogadas</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1415,11 +1649,11 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Missing Files - Reinstall Twinfold</source>
-        <translation>Faltam arquivos - Reinstale o Twinfold</translation>
+        <translation>Faltam arquivos — reinstale o Twinfold</translation>
     </message>
     <message>
         <source>Sorry, not avaliable ...</source>
-        <translation>Desculpe, não disponível ...</translation>
+        <translation>Desculpe, ainda não disponível…</translation>
     </message>
     <message>
         <source>New game, one player.</source>
@@ -1427,7 +1661,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>New game, two players. Player 1 to play.</source>
-        <translation>Novo jogo, dois jogadores. Joga o jogador 1.</translation>
+        <translation>Novo jogo, dois jogadores. Começa o jogador 1.</translation>
     </message>
     <message>
         <source>Pair found: %1. %2 of %3 pairs.</source>
@@ -1439,11 +1673,11 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>No pair: %1 and %2.</source>
-        <translation>Não é par: %1 e %2.</translation>
+        <translation>Não formam par: %1 e %2.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. Player %3 to play.</source>
-        <translation>Não é par: %1 e %2. Joga o jogador %3.</translation>
+        <translation>Não formam par: %1 e %2. Vez do jogador %3.</translation>
     </message>
     <message>
         <source>All pairs found. %1.</source>
@@ -1451,7 +1685,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Todos os pares encontrados. O jogador %1 venceu, %2 a %3.</translation>
+        <translation>Todos os pares encontrados. O jogador %1 venceu por %2 a %3.</translation>
     </message>
     <message>
         <source>Sound on</source>
@@ -1467,19 +1701,19 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Entre com pares virados</source>
-        <translation>Entre com pares virados</translation>
+        <translation>Entre com o número de jogadas</translation>
     </message>
     <message>
         <source>Entre com minutos</source>
-        <translation>Entre com minutos</translation>
+        <translation>Entre com os minutos</translation>
     </message>
     <message>
         <source>Entre com segundos</source>
-        <translation>Entre com segundos</translation>
+        <translation>Entre com os segundos</translation>
     </message>
     <message>
         <source>viu ?</source>
-        <translation>viu ?</translation>
+        <translation>Viu?</translation>
     </message>
     <message>
         <source>Edge</source>
@@ -1487,11 +1721,11 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Pairs flipped: %1. Time: %2.</source>
-        <translation>Pares virados: %1. Tempo: %2.</translation>
+        <translation>Jogadas: %1. Tempo: %2.</translation>
     </message>
     <message>
         <source>Player 1: %1. Player 2: %2. Player %3 to play.</source>
-        <translation>Jogador 1: %1. Jogador 2: %2. Joga o jogador %3.</translation>
+        <translation>Jogador 1: %1. Jogador 2: %2. Vez do jogador %3.</translation>
     </message>
     <message>
         <source>The folder of your pictures now holds %1 pictures; a game needs %2. The game goes back to the Default theme.</source>
@@ -1507,7 +1741,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. Player 1 to play.</source>
-        <translation>Jogador 1: %1. Computador: %2. Joga o jogador 1.</translation>
+        <translation>Jogador 1: %1. Computador: %2. Vez do jogador 1.</translation>
     </message>
     <message>
         <source>Player 1: %1. Computer: %2. The computer is playing.</source>
@@ -1515,7 +1749,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>New game against the computer, %1. Player 1 to play.</source>
-        <translation>Novo jogo contra o computador, %1. Joga o jogador 1.</translation>
+        <translation>Novo jogo contra o computador, %1. Começa o jogador 1.</translation>
     </message>
     <message>
         <source>easy</source>
@@ -1527,7 +1761,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>sharp</source>
-        <translation>afiado</translation>
+        <translation>difícil</translation>
     </message>
     <message>
         <source>Pair found: %1. The computer has %2 and plays again.</source>
@@ -1539,19 +1773,19 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>No pair: %1 and %2. Player 1 to play.</source>
-        <translation>Não é par: %1 e %2. Joga o jogador 1.</translation>
+        <translation>Não formam par: %1 e %2. Vez do jogador 1.</translation>
     </message>
     <message>
         <source>No pair: %1 and %2. The computer is playing.</source>
-        <translation>Não é par: %1 e %2. O computador está jogando.</translation>
+        <translation>Não formam par: %1 e %2. O computador está jogando.</translation>
     </message>
     <message>
         <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Todos os pares encontrados. O computador venceu, %1 a %2.</translation>
+        <translation>Todos os pares encontrados. O computador venceu por %1 a %2.</translation>
     </message>
     <message>
         <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Todos os pares encontrados. O jogador 1 venceu, %1 a %2.</translation>
+        <translation>Todos os pares encontrados. O jogador 1 venceu por %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1574,7 +1808,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Alphabet theme</source>
-        <translation>Tema do alfabeto</translation>
+        <translation>Tema das letras</translation>
     </message>
     <message>
         <source>Colors</source>
@@ -1594,7 +1828,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Misc1</source>
-        <translation>Vários1</translation>
+        <translation>Variados 1</translation>
     </message>
     <message>
         <source>Miscelaneous theme 1</source>
@@ -1602,11 +1836,11 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Pick a theme !</source>
-        <translation>Escolha um tema !</translation>
+        <translation>Escolha um tema!</translation>
     </message>
     <message>
         <source>To chose a theme let the tab visible and click the button.</source>
-        <translation>Para escolher um tema, deixe a aba à vista e clique no botão.</translation>
+        <translation>Para escolher um tema, deixe a aba dele à vista e clique no botão.</translation>
     </message>
     <message>
         <source>Chose &amp;&amp; Close</source>
@@ -1618,7 +1852,7 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     </message>
     <message>
         <source>Do U wanna play with quen417 ?</source>
-        <translation>Quer jogar com o quen417 ?</translation>
+        <translation>Quer jogar com o quen417?</translation>
     </message>
     <message>
         <source>Code</source>

@@ -37,6 +37,8 @@ struct Pendente {
 struct Armazem {
     QHash<QString, QPixmap> pixmaps;
     QHash<QString, QSize> tamanhos;
+    QString idioma;                  // whose words the pictures show; empty: English
+    QHash<QString, bool> no_idioma;  // whether a picture has its words drawn in that language
     QList<Pendente> fila;
     QPointer<QTimer> relogio;
     QHash<QString, QString> pastas;
@@ -100,9 +102,24 @@ bool nome_valido(const QString &nome)
 
 QByteArray dados_do_recurso(const QResource &r);
 
+// The language whose drawing of `nome` is shown: the player's where the build drew the
+// picture's words in it (assets/CMakeLists.txt), else none, the English picture.
+QString idioma_de(const QString &nome)
+{
+    Armazem &a = armazem();
+    if (a.idioma.isEmpty() || !nome_valido(nome))
+        return {};
+    auto it = a.no_idioma.constFind(nome);
+    if (it == a.no_idioma.constEnd())
+        it = a.no_idioma.insert(nome, QResource(QStringLiteral(":/letreiros/%1/%2.svg").arg(a.idioma, nome)).isValid());
+    return *it ? a.idioma : QString();
+}
+
 QString caminho(const QString &nome)
 {
-    return QStringLiteral(":/") + nome + QStringLiteral(".svg");
+    const QString idioma = idioma_de(nome);
+    return idioma.isEmpty() ? QStringLiteral(":/") + nome + QStringLiteral(".svg")
+                            : QStringLiteral(":/letreiros/%1/%2.svg").arg(idioma, nome);
 }
 
 // The build pre-renders most pictures at 1x and 2x: at their own size
@@ -133,10 +150,12 @@ QString pasta_pre(const QString &nome, int d)
 
 QString caminho_pre(const QString &nome, QSize logico, int d)
 {
+    const QString idioma = idioma_de(nome);
+    const QString pasta = idioma.isEmpty() ? pasta_pre(nome, d) : idioma + u'/' + pasta_pre(nome, d);
     if (!logico.isValid())
-        return QStringLiteral(":/pre/%1/%2@%3.argb").arg(pasta_pre(nome, d), nome).arg(d);
+        return QStringLiteral(":/pre/%1/%2@%3.argb").arg(pasta, nome).arg(d);
     return QStringLiteral(":/pre/%1/%2-%3x%4@%5.argb")
-        .arg(pasta_pre(nome, d), nome).arg(logico.width()).arg(logico.height()).arg(d);
+        .arg(pasta, nome).arg(logico.width()).arg(logico.height()).arg(d);
 }
 
 // The pre-rendered file at ratio d (1 or 2) for this size, or empty when there is none.
@@ -296,8 +315,8 @@ QSize tamanho_em_pixels(QSize logico, qreal dpr)
 
 QString chave(const QString &nome, QSize pixels, qreal dpr)
 {
-    return QStringLiteral("%1|%2x%3|%4")
-        .arg(nome).arg(pixels.width()).arg(pixels.height()).arg(dpr);
+    return QStringLiteral("%1|%2x%3|%4|%5")
+        .arg(nome).arg(pixels.width()).arg(pixels.height()).arg(dpr).arg(idioma_de(nome));
 }
 
 QSize alvo(const QString &nome, QSize tamanho)
@@ -346,6 +365,22 @@ void fatia()
 }
 
 } // namespace
+
+void define_idioma(const QString &codigo)
+{
+    Armazem &a = armazem();
+    if (a.idioma == codigo)
+        return;
+    a.idioma = codigo;
+    a.no_idioma.clear();
+    // The other language's pixmaps would only take memory now.
+    a.pixmaps.clear();
+}
+
+QString idioma()
+{
+    return armazem().idioma;
+}
 
 bool existe(const QString &nome)
 {

@@ -1,4 +1,5 @@
-// Pictures of the game: every SVG under assets/ is a resource ":/<name>.svg".
+// Pictures of the game: every SVG under assets/ is a resource ":/<name>.svg", and the ones
+// that carry words are also drawn per language (":/letreiros/<language>/<name>.svg").
 // This is the one place that renders them; the pixmaps are cached at
 // size x device pixel ratio so they stay sharp on HiDPI screens.
 #pragma once
@@ -10,6 +11,13 @@
 #include <QStringList>
 
 namespace imagens {
+
+// The language whose words the pictures show ("de"; empty: English). The build draws the
+// pictures that carry words in each language; a picture it did not draw again, or every
+// picture when no language is set, shows the English drawing. Set before the windows are
+// made (the pictures already shown stay as they are); it empties the cache.
+void define_idioma(const QString &codigo);
+QString idioma();
 
 // Picture `nome` (":/<nome>.svg", e.g. "f109", "verso", "btnnovo") rendered at
 // `tamanho` (its own size when empty) times `dpr`, with devicePixelRatio set.

@@ -1,6 +1,7 @@
 #include "plataforma/sistema/idioma.h"
 
 #include "regras/traducao.h"
+#include "plataforma/imagens/imagens.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,6 +100,7 @@ bool instala(const QString &codigo)
     remove(i.do_qt);
     i.codigo.clear();
     define_tradutor(codigo.isEmpty() ? nullptr : traduz_regra);
+    imagens::define_idioma({});
     if (codigo.isEmpty())
         return true;
     auto nosso = std::make_unique<QTranslator>();
@@ -106,6 +108,8 @@ bool instala(const QString &codigo)
         define_tradutor(nullptr);
         return false;
     }
+    // The pictures' words too (only this language's are read).
+    imagens::define_idioma(codigo);
     // Qt's own texts (the edit fields' menus, for one) where the system has them; ours are
     // asked first, and they hold the buttons every player sees.
     auto do_qt = std::make_unique<QTranslator>();
