@@ -162,6 +162,8 @@ private slots:
     void disponiveis();
     void completas_e_em_dia_data();
     void completas_e_em_dia();
+    void tipografia_data();
+    void tipografia();
     void nada_fica_em_ingles_data();
     void nada_fica_em_ingles();
     void textos_das_regras();
@@ -299,6 +301,36 @@ void tst_traducoes::completas_e_em_dia()
     }
 }
 
+// Each language's own typography, not the English's: "…" for "...", no space before "!" and
+// "?" in Portuguese, Spanish and German; in French a narrow no-break space before "!", "?"
+// and ";", a no-break space before ":", and curly apostrophes.
+void tst_traducoes::tipografia_data()
+{
+    completas_e_em_dia_data();
+}
+
+void tst_traducoes::tipografia()
+{
+    QFETCH(QString, idioma);
+    static const QRegularExpression espaco_antes(QStringLiteral(" [!?]"));
+    static const QRegularExpression frances_fino(QStringLiteral("[^\\x{202F}][!?;]"));
+    static const QRegularExpression frances_dois_pontos(QStringLiteral("[^\\x{00A0}]:(?!//)"));
+    int vistas = 0;
+    for (const Mensagem &m : le_ts(arquivo_ts(idioma))) {
+        const QString onde = m.contexto + QStringLiteral(" | ") + m.fonte + QStringLiteral(" -> ") + m.traducao;
+        QVERIFY2(!m.traducao.contains(QStringLiteral("...")), qPrintable(onde));
+        if (idioma == QLatin1String("fr")) {
+            QVERIFY2(!m.traducao.contains(frances_fino), qPrintable(onde));
+            QVERIFY2(!m.traducao.contains(frances_dois_pontos), qPrintable(onde));
+            QVERIFY2(!m.traducao.contains(u'\''), qPrintable(onde));
+        } else {
+            QVERIFY2(!m.traducao.contains(espaco_antes), qPrintable(onde));
+        }
+        vistas += m.traducao.contains(QRegularExpression(QStringLiteral("[!?:]")));
+    }
+    QVERIFY(vistas > 20);
+}
+
 // The windows, the menu and the page made in a language show no English text where that
 // language's translation differs from it: a text missed by tr() shows up here.
 void tst_traducoes::nada_fica_em_ingles_data()
@@ -343,18 +375,18 @@ void tst_traducoes::textos_das_regras()
     QVERIFY(idioma::instala(QStringLiteral("de")));
     QCOMPARE(QString::fromStdString(ErroES::de_numero(2).what()), QStringLiteral("Datei nicht gefunden"));
     QCOMPARE(QString::fromStdString(ErroES::de_numero(7).what()), QStringLiteral("E/A-Fehler 7"));
-    QCOMPARE(QString::fromStdString(painel_dois_jogadores(3, 5).placar), QStringLiteral("Spieler2: 5  x  Spieler1: 3"));
+    QCOMPARE(QString::fromStdString(painel_dois_jogadores(3, 5).placar), QStringLiteral("Spieler 2: 5  –  Spieler 1: 3"));
     try {
         converte_inteiro("x%1");
         QFAIL("no error");
     } catch (const ErroConversao &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("'x%1' ist keine gültige ganze Zahl"));
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("„x%1“ ist keine gültige ganze Zahl"));
     }
     janelas = janelas_anotando(mensagens);
     memoria->jogo().estado.pares_virados = 12;
     memoria->jogo().estado.minutos = 3;
     memoria->jogo().estado.segundos = 4;
-    QCOMPARE(QString::fromStdString(memoria->jogo().texto_vitoria()), QStringLiteral("12 Paare in 3:04 aufgedeckt"));
+    QCOMPARE(QString::fromStdString(memoria->jogo().texto_vitoria()), QStringLiteral("Du hast 12 Züge in 3:04 gebraucht"));
 
     QVERIFY(idioma::instala({}));
     QCOMPARE(QString::fromStdString(ErroES::de_numero(2).what()), QStringLiteral("File not found"));
@@ -387,18 +419,27 @@ void tst_traducoes::cabem()
     // Room inside a panel: its bevel and a pixel of air on each side.
     auto dentro = [](const QWidget *w) { return w->width() - 4.0; };
 
-    // The result panel, with the widest figures a game gives.
+    // A panel that shrinks its letters: the text fits at the size it takes, never below the
+    // panel's floor (fonte_do_texto stops there).
+    auto cabe_encolhendo = [&](const QString &onde, Painel *p, const QString &texto) {
+        const QString antes = p->texto();
+        p->define_texto(texto);
+        cabe(onde, p->fonte_do_texto(), texto, dentro(p));
+        p->define_texto(antes);
+    };
+
+    // The result panel, with the widest figures a game gives and the players' names in full.
     TfrmTop10 &t = *frmTop10;
     for (const std::string &s : {painel_um_jogador({}).aviso, painel_dois_jogadores(27, 0).aviso, painel_dois_jogadores(0, 27).aviso})
-        cabe("plaviso", t.plaviso->font(), QString::fromStdString(s), dentro(t.plaviso));
+        cabe_encolhendo("plaviso", t.plaviso, QString::fromStdString(s));
     for (const std::string &s : {painel_dois_jogadores(27, 0).placar, painel_dois_jogadores(13, 14).placar})
-        cabe("plplacar", t.plplacar->font(), QString::fromStdString(s), dentro(t.plplacar));
+        cabe_encolhendo("plplacar", t.plplacar, QString::fromStdString(s));
     EstadoJogo &e = memoria->jogo().estado;
     e.pares_virados = 99;
     e.minutos = 59;
     e.segundos = 59;
-    cabe("plplacar, one player", t.plplacar->font(), QString::fromStdString(memoria->jogo().texto_vitoria()), dentro(t.plplacar));
-    cabe("plyoutop10", t.plyoutop10->font(), t.plyoutop10->texto(), dentro(t.plyoutop10));
+    cabe_encolhendo("plplacar, one player", t.plplacar, QString::fromStdString(memoria->jogo().texto_vitoria()));
+    cabe_encolhendo("plyoutop10", t.plyoutop10, t.plyoutop10->texto());
     cabe("plname", t.plname->font(), t.plname->texto(), t.edname->x() - 4.0);
     cabe("btnclose", t.btnclose->font(), t.btnclose->texto(), dentro(t.btnclose));
     // The name field's note, with as many letters as it lists and a full name.

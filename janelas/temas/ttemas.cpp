@@ -29,6 +29,10 @@ Ttemas *temas = nullptr;
 
 namespace {
 
+// The tab captions' letters, and the smallest they take for a language's longer captions.
+constexpr int pixels_abas = 19;
+constexpr int pixels_minimos_abas = 14;
+
 // What the code field must hold to reveal the hidden theme when the setting
 // file gives none.
 const QString codigo_padrao = QStringLiteral("TulipaXV");
@@ -92,7 +96,7 @@ Ttemas::Ttemas(QWidget *pai)
 
     tabMaster = new QTabWidget(this);
     tabMaster->setGeometry(8, 8, 561, 465);
-    tabMaster->setFont(fonte_janela(19, true));
+    tabMaster->setFont(fonte_janela(pixels_abas, true));
     QPalette paleta = tabMaster->palette();
     paleta.setColor(QPalette::WindowText, Qt::black);
     tabMaster->setPalette(paleta);
@@ -132,6 +136,7 @@ Ttemas::Ttemas(QWidget *pai)
     // Tab goes from the row straight to the code field.
     for (QToolButton *seta : tabMaster->tabBar()->findChildren<QToolButton *>())
         seta->setFocusPolicy(Qt::NoFocus);
+    ajusta_abas();
     tabMaster->setCurrentWidget(Tabdefault);
     // Connected only now: adding the tabs must not load any face.
     liga(tabMaster, &QTabWidget::currentChanged, this, [this] {
@@ -170,6 +175,27 @@ Ttemas::~Ttemas()
     for (QWidget *folha : m_folhas)
         if (!folha->parent())
             delete folha;
+}
+
+void Ttemas::ajusta_abas()
+{
+    // A language whose captions need more room than the row has takes smaller letters for
+    // them, a pixel at a time, until the shipped themes' tabs fit the row (the tab of the
+    // player's own pictures may scroll in after them, as it does in English).
+    QTabBar *barra = tabMaster->tabBar();
+    const auto largura = [&] {
+        int soma = 0;
+        for (const QWidget *folha : m_folhas)
+            if (const int i = tabMaster->indexOf(folha); i >= 0)
+                soma += barra->tabRect(i).width();
+        return soma;
+    };
+    QFont f = fonte_janela(pixels_abas, true);
+    barra->setFont(f);
+    while (f.pixelSize() > pixels_minimos_abas && largura() > tabMaster->width()) {
+        f.setPixelSize(f.pixelSize() - 1);
+        barra->setFont(f);
+    }
 }
 
 Rotulo *Ttemas::monta_aba(QWidget *aba, const Tema &t)
@@ -297,6 +323,7 @@ void Ttemas::btnfechaClick()
             }
             ++aba;
         }
+        ajusta_abas();
         tabMaster->setCurrentWidget(primeira ? primeira : tabquen417);
         senha->setEnabled(false);
         senha->setText(texto_aceito);

@@ -69,6 +69,7 @@ private:
     int indice_tabela(const QWidget *folha) const;
     void carrega_faces(QWidget *aba);
     QStringList faces_a_desenhar() const;
+    void ajusta_abas();
     bool codigo_aceito(const QString &texto) const;
     void centraliza();
     // Tells a screen reader which theme shows (on opening and at every change of tab).

@@ -40,6 +40,10 @@ constexpr QSize moldura_ferramenta(0, 24);
 constexpr QPoint posicao(20, 114);
 constexpr int largura_resultado = 353;
 constexpr int esquerda_fechar = 136;
+// The smallest letters the result panel's lines take when a language needs more room: the
+// winner in about two thirds of its 32 pixels, the others in 12 of their 16.
+constexpr int fonte_minima_aviso = 20;
+constexpr int fonte_minima_painel = 12;
 
 // One column of labels: left edge, top of row 1, and whether it holds names (smaller bold
 // letters, set 5 pixels lower so they share the baseline of the bigger figures).
@@ -147,6 +151,11 @@ void TfrmTop10::cria_painel()
     plaviso->setFont(fonte(QStringLiteral("Arial Black"), 32, true, true));
     plplacar = cria("plplacar", {48, 80, 265, 41}, QString());
     plyoutop10 = cria("plyoutop10", {48, 144, 265, 41}, tr("You're now in the top 10 !"));
+    // A language's longer lines (the players' names in full) take smaller letters, never
+    // below a size that still reads at a glance.
+    plaviso->define_fonte_minima(fonte_minima_aviso);
+    plplacar->define_fonte_minima(fonte_minima_painel);
+    plyoutop10->define_fonte_minima(fonte_minima_painel);
     plname = cria("plname", {16, 192, 321, 41}, tr("   Enter your name:"));
     plname->define_alinhamento(Qt::AlignLeft | Qt::AlignVCenter);
     btnclose = cria("btnclose", {esquerda_fechar, 246, 97, 25}, tr("Close"));

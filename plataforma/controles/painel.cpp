@@ -2,6 +2,7 @@
 
 #include "plataforma/acessibilidade/acessivel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 Painel::Painel(QWidget *pai)
@@ -47,6 +48,24 @@ void Painel::define_cor_texto(const QColor &cor)
     update();
 }
 
+void Painel::define_fonte_minima(int pixels)
+{
+    m_fonte_minima = pixels;
+    update();
+}
+
+QFont Painel::fonte_do_texto() const
+{
+    QFont f = font();
+    if (m_fonte_minima <= 0 || m_texto.isEmpty() || f.pixelSize() <= 0)
+        return f;
+    // The bevel and a pixel of air on each side.
+    const qreal espaco = width() - 4.0;
+    while (f.pixelSize() > m_fonte_minima && QFontMetricsF(f).horizontalAdvance(m_texto) > espaco)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 void Painel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -65,7 +84,7 @@ void Painel::paintEvent(QPaintEvent *)
     }
     if (!m_texto.isEmpty()) {
         p.setPen(m_cor_texto);
-        p.setFont(font());
+        p.setFont(fonte_do_texto());
         p.drawText(interior, int(m_alinhamento | Qt::TextSingleLine), m_texto);
     }
 }

@@ -5,6 +5,7 @@
 #include "plataforma/controles/acionavel.h"
 
 #include <QColor>
+#include <QFont>
 
 class Painel : public Acionavel
 {
@@ -21,7 +22,12 @@ public:
     // Default: centred both ways.
     void define_alinhamento(Qt::Alignment alinhamento);
     void define_cor_texto(const QColor &cor);
-    // The caption's font is the widget's font (setFont).
+    // The caption's font is the widget's font (setFont). A caption too wide for the panel is
+    // drawn smaller, a pixel at a time, down to `pixels` (0, the default: never); it is not cut
+    // while it fits at that floor.
+    void define_fonte_minima(int pixels);
+    // The font the caption is drawn in: the panel's, or the largest smaller one it fits in.
+    QFont fonte_do_texto() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -32,4 +38,5 @@ private:
     QString m_texto;
     Qt::Alignment m_alinhamento = Qt::AlignCenter;
     bool m_bisel = false;
+    int m_fonte_minima = 0;
 };
