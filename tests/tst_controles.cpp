@@ -8,7 +8,9 @@
 #include "plataforma/imagens/texto_pronto.h"
 
 #include <QSignalSpy>
+#include <QFontMetricsF>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -64,6 +66,9 @@ private slots:
     void figura_escondida_e_ordem();
     void figura_topo_negativo_cortado();
     void painel_bisel_e_texto();
+    void painel_bisel_em_escala_data();
+    void painel_bisel_em_escala();
+    void painel_encolhe_o_texto();
     void painel_clique_nao_vem_dos_filhos();
     void rotulo_ajusta_ao_texto();
     void rotulo_transparente_ou_nao();
@@ -230,6 +235,65 @@ void tst_controles::painel_bisel_e_texto()
     p.define_alinhamento(Qt::AlignLeft | Qt::AlignVCenter);
     QVERIFY(colunas_com_texto().first <= 3);
     QCOMPARE(p.palette().color(QPalette::Window), ambar);  // what its children inherit
+}
+
+// At every scale the bevel's shadow reaches the panel's last row and column of device
+// pixels: no line of the panel's own colour is left outside it.
+void tst_controles::painel_bisel_em_escala_data()
+{
+    QTest::addColumn<qreal>("razao");
+    for (qreal r : {1.0, 1.25, 1.375, 1.5, 1.75, 2.0, 2.25, 3.5})
+        QTest::newRow(qPrintable(QString::number(r))) << r;
+}
+
+void tst_controles::painel_bisel_em_escala()
+{
+    QFETCH(qreal, razao);
+    Painel p;
+    p.resize(737, 449);  // the board's size
+    const QColor creme(255, 255, 204), sombra(128, 128, 128);
+    p.define_cor(creme);
+    p.define_bisel(true);
+    QImage img(qRound(737 * razao), qRound(449 * razao), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(razao);
+    img.fill(Qt::transparent);
+    p.render(&img);
+    // The last device pixels whose middle lies on the panel.
+    const int ultima_coluna = qCeil(737 * razao - 0.5) - 1, ultima_linha = qCeil(449 * razao - 0.5) - 1;
+    for (int y : {ultima_linha / 4, ultima_linha / 2, ultima_linha - 4})
+        QCOMPARE(img.pixelColor(ultima_coluna, y), sombra);
+    for (int x : {ultima_coluna / 4, ultima_coluna / 2, ultima_coluna - 4})
+        QCOMPARE(img.pixelColor(x, ultima_linha), sombra);
+    QCOMPARE(img.pixelColor(0, img.height() / 2), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(img.width() / 2, 0), QColor(Qt::white));
+    // One pixel of the game's units: as wide as the scale, no wider.
+    const int largura_sombra = qCeil(razao);
+    QCOMPARE(img.pixelColor(ultima_coluna - largura_sombra, ultima_linha / 2), creme);
+}
+
+// A caption too wide for its panel takes smaller letters, a pixel at a time, down to the
+// panel's floor and no further; one that fits keeps the panel's font.
+void tst_controles::painel_encolhe_o_texto()
+{
+    Painel p;
+    p.resize(120, 30);
+    QFont fonte("Liberation Sans");
+    fonte.setPixelSize(20);
+    p.setFont(fonte);
+    p.define_texto("Fits");
+    QCOMPARE(p.fonte_do_texto().pixelSize(), 20);
+    const QString longo = QStringLiteral("Jogador 2 venceu!");
+    p.define_texto(longo);
+    QCOMPARE(p.fonte_do_texto().pixelSize(), 20);  // no floor set: never smaller
+    p.define_fonte_minima(10);
+    const QFont menor = p.fonte_do_texto();
+    QVERIFY(menor.pixelSize() < 20 && menor.pixelSize() >= 10);
+    QVERIFY(QFontMetricsF(menor).horizontalAdvance(longo) <= 116);
+    QFont um_maior = menor;
+    um_maior.setPixelSize(menor.pixelSize() + 1);
+    QVERIFY(QFontMetricsF(um_maior).horizontalAdvance(longo) > 116);  // the largest that fits
+    p.define_texto(longo + longo + longo);
+    QCOMPARE(p.fonte_do_texto().pixelSize(), 10);
 }
 
 void tst_controles::painel_clique_nao_vem_dos_filhos()

@@ -6,10 +6,14 @@
 #include "plataforma/controles/estilo_jogo.h"
 #include "plataforma/desenho/fonte.h"
 #include "janelas/temas/ttemas.h"
+#include "janelas/top10/tfrmtop10.h"
+#include "plataforma/controles/painel.h"
+#include "regras/jogo.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -17,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
 #include <functional>
 
@@ -212,6 +217,76 @@ private slots:
             }
         });
         QVERIFY(visto);
+    }
+
+    // The menu and the hints in the game's colours and face: parchment inside a gold rim, the
+    // chosen item lit amber, the hints on the board's cream.
+    void menu_e_dicas()
+    {
+        QWidget dono;
+        QMenu menu(&dono);
+        menu.addAction(QStringLiteral("New game"));
+        QAction *escolhida = menu.addAction(QStringLiteral("Theme…"));
+        menu.addAction(QStringLiteral("Exit"));
+        menu.popup(QPoint(40, 40));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.palette().color(QPalette::Window), EstiloJogo::paleta().color(QPalette::Window));
+        QCOMPARE(QFontInfo(menu.font()).family(), QFontInfo(fonte_janela(13)).family());
+        QCOMPARE(menu.font().pixelSize(), 13);
+        menu.setActiveAction(escolhida);
+        const QImage img = foto(&menu);
+        const QRect r = menu.actionGeometry(escolhida), outra = menu.actionGeometry(menu.actions().first());
+        const QColor acesa = img.pixel(r.left() + 8, r.center().y()), apagada = img.pixel(outra.left() + 8, outra.center().y());
+        QVERIFY2(acesa.hslHue() >= 30 && acesa.hslHue() <= 55 && acesa.hslSaturation() >= 128, qPrintable(acesa.name()));
+        QCOMPARE(apagada, EstiloJogo::paleta().color(QPalette::Window));
+        const QColor borda = img.pixel(0, img.height() / 2);
+        QVERIFY2(borda.hslHue() >= 30 && borda.hslHue() <= 55 && borda.lightness() < 100, qPrintable(borda.name()));
+        menu.close();
+
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), EstiloJogo::paleta().color(QPalette::ToolTipBase));
+        QCOMPARE(QToolTip::font().pixelSize(), 13);
+        dono.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dono));
+        QToolTip::showText(dono.mapToGlobal(QPoint(5, 5)), QStringLiteral("Starts a new game without prompting."), &dono);
+        QWidget *dica = nullptr;
+        QTRY_VERIFY((dica = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("QTipLabel") && w->isVisible())
+                    return w;
+            return static_cast<QWidget *>(nullptr);
+        }()));
+        const QImage d = foto(dica);
+        QCOMPARE(QColor(d.pixel(d.width() - 4, d.height() / 2)), EstiloJogo::paleta().color(QPalette::ToolTipBase));
+        QToolTip::hideText();
+    }
+
+    // The name typed in the result panel keeps clear of the focus ring round its field.
+    void nome_longe_do_anel()
+    {
+        EstadoJogo estado;
+        TfrmTop10 t(estado);
+        t.plmessage->show();
+        t.plname->show();
+        t.show();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        t.edname->setText(QStringLiteral("WWW"));
+        t.setAttribute(Qt::WA_KeyboardFocusChange);
+        t.edname->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(t.edname->hasFocus());
+        const QImage img = foto(t.edname);
+        const int meio = img.height() / 2;
+        int anel = -1, texto = -1;
+        for (int x = 0; x < img.width() / 2 && texto < 0; ++x) {
+            if (QColor(img.pixel(x, meio)) == EstiloJogo::cor_foco_dentro)
+                anel = x;
+            for (int y = 4; y < img.height() - 4 && texto < 0; ++y) {
+                const QColor c = img.pixel(x, y);
+                if (anel >= 0 && x > anel && c.green() < 170 && c.blue() < 90)
+                    texto = x;
+            }
+        }
+        QVERIFY(anel >= 0 && texto > 0);
+        QVERIFY2(texto - anel >= 3, qPrintable(QStringLiteral("ring's inner line at %1, the name from %2").arg(anel).arg(texto)));
     }
 
     // The style draws; it sizes and places nothing: the picker's controls and tabs, and each

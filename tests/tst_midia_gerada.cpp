@@ -54,6 +54,19 @@ double pico_dbfs(const QByteArray &b, int taxa, double inicio, double fim)
     return 20.0 * std::log10(pico / 32768.0);
 }
 
+// The level of a stretch of the file, by its mean square (a peak there swings with beats).
+double rms_dbfs(const QByteArray &b, int taxa, double inicio, double fim)
+{
+    const int n = (b.size() - 44) / 2;
+    const int i0 = std::clamp(int(inicio * taxa), 0, n), i1 = std::clamp(int(fim * taxa), 0, n);
+    double soma = 0;
+    for (int i = i0; i < i1; ++i) {
+        const double v = int16_t(u16(b, 44 + 2 * i)) / 32768.0;
+        soma += v * v;
+    }
+    return i1 > i0 ? 10.0 * std::log10(soma / (i1 - i0) + 1e-30) : -300.0;
+}
+
 uint32_t rgb(uint32_t pixel) { return pixel & 0xffffffu; }
 
 // The samples of a canonical 16-bit mono file, in [-1, 1).
@@ -228,7 +241,7 @@ private slots:
         for (const char *n : deixas)
             QTest::newRow(n) << QString::fromLatin1(n) << 1.5 << false << -18.0;
         QTest::newRow("palmas.wav") << QStringLiteral("palmas.wav") << 3.0 << false << -18.0;
-        QTest::newRow("gongo.wav") << QStringLiteral("gongo.wav") << 1.5 << false << -21.0;
+        QTest::newRow("gongo.wav") << QStringLiteral("gongo.wav") << 2.1 << false << -21.0;
         QTest::newRow("vira.wav") << QStringLiteral("vira.wav") << 0.3 << true << -24.0;
     }
 
@@ -274,29 +287,37 @@ private slots:
         QVERIFY(pico_dbfs(b, taxa, duracao - 1.0 / taxa, duracao) <= -40.0);
     }
 
-    // The gong rings out: before its last few milliseconds' fade it has already
-    // died some 35 dB under its strike, so the end is its own decay, not a cut.
+    // The gong rings out: its own decay has taken it more than 55 dB under its strike before
+    // the end, and nothing cuts it short there: its last 30 ms are no more than 6 dB under the
+    // 30 ms before them (a fade over them would take 10 dB or more; the ring loses about 3).
     void gongo_esvai()
     {
         const QByteArray b = le_midia(QStringLiteral("gongo.wav"));
         QVERIFY(b.size() > 44);
         const int taxa = int(u32(b, 24));
         const double duracao = (b.size() - 44) / 2.0 / taxa;
-        const double golpe = pico_dbfs(b, taxa, 0, 0.2), cauda = pico_dbfs(b, taxa, duracao - 0.2, duracao - 0.1);
-        QVERIFY2(cauda <= golpe - 35.0, qPrintable(QStringLiteral("%1 %2").arg(golpe).arg(cauda)));
+        const double golpe = pico_dbfs(b, taxa, 0, 0.2);
+        const double antes = rms_dbfs(b, taxa, duracao - 0.06, duracao - 0.03);
+        const double fim = rms_dbfs(b, taxa, duracao - 0.03, duracao);
+        QVERIFY2(antes <= golpe - 55.0, qPrintable(QStringLiteral("%1 %2").arg(golpe).arg(antes)));
+        QVERIFY2(fim >= antes - 6.0, qPrintable(QStringLiteral("%1 %2").arg(antes).arg(fim)));
     }
 
     // The gong of every deal is short and plays on a laptop's speakers: nearly all of it
-    // between 300 and 1500 Hz, and some 3 LU under the chime of a pair found.
+    // between 300 Hz and 4 kHz, with the crown of upper partials that makes it metal (more
+    // than a tenth of it above 1.5 kHz) but its body below, and some 3 LU under the chime of
+    // a pair found.
     void gongo_para_alto_falantes_pequenos()
     {
         const QByteArray b = le_midia(QStringLiteral("gongo.wav")), acertou = le_midia(QStringLiteral("acertou.wav"));
         QVERIFY(b.size() > 44 && acertou.size() > 44);
         const int taxa = int(u32(b, 24));
         const double duracao = (b.size() - 44) / 2.0 / taxa;
-        QVERIFY2(duracao >= 1.2 && duracao <= 1.5, qPrintable(QString::number(duracao)));
-        const double banda = parte_da_energia(amostras(b), taxa, 300, 1500);
+        QVERIFY2(duracao >= 1.8 && duracao <= 2.1, qPrintable(QString::number(duracao)));
+        const double banda = parte_da_energia(amostras(b), taxa, 300, 4000);
+        const double coroa = parte_da_energia(amostras(b), taxa, 1500, 4000);
         QVERIFY2(banda >= 0.9, qPrintable(QString::number(banda)));
+        QVERIFY2(coroa >= 0.1 && coroa <= 0.4, qPrintable(QString::number(coroa)));
         const double abaixo = mede_sonoridade(amostras(acertou), int(u32(acertou, 24))).integrada
                               - mede_sonoridade(amostras(b), taxa).integrada;
         QVERIFY2(abaixo >= 2.0 && abaixo <= 4.0, qPrintable(QString::number(abaixo)));

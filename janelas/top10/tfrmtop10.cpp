@@ -44,6 +44,8 @@ constexpr int esquerda_fechar = 136;
 // winner in about two thirds of its 32 pixels, the others in 12 of their 16.
 constexpr int fonte_minima_aviso = 20;
 constexpr int fonte_minima_painel = 12;
+// The name field's own margin inside its frame, past the focus ring.
+constexpr int margem_nome = 3;
 
 // One column of labels: left edge, top of row 1, and whether it holds names (smaller bold
 // letters, set 5 pixels lower so they share the baseline of the bigger figures).
@@ -170,6 +172,8 @@ void TfrmTop10::cria_painel()
     edname->setGeometry(152, 8, 161, 26);
     edname->setMaxLength(int(maximo_nome));
     edname->setFont(fonte_painel);
+    // Air between the typed name and the focus ring, which lies 4 pixels inside the field.
+    edname->setTextMargins(margem_nome, 0, margem_nome, 0);
     QPalette pal = edname->palette();
     pal.setColor(QPalette::Base, cor_ambar);
     pal.setColor(QPalette::Text, cor_texto);

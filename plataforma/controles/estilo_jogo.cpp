@@ -3,12 +3,15 @@
 #include "plataforma/desenho/fonte.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 
@@ -97,6 +100,9 @@ void face_ambar(QPainter *p, const QPainterPath &forma, const QRectF &r, const Q
     }
 }
 
+// The menus' and hints' letters: the game's face at the size its other windows use.
+constexpr int pixels_menu = 13;
+
 qreal raio_botao(const QRectF &r)
 {
     return std::min<qreal>(8.0, r.height() / 3);
@@ -145,10 +151,44 @@ void EstiloJogo::veste(QWidget *janela, bool fonte)
         janela->setFont(fonte_janela(13));
 }
 
+void EstiloJogo::polish(QWidget *w)
+{
+    QProxyStyle::polish(w);
+    if (qobject_cast<QMenu *>(w)) {
+        w->setPalette(paleta());
+        w->setFont(fonte_janela(pixels_menu));
+    }
+}
+
+void EstiloJogo::polish(QApplication *app)
+{
+    QProxyStyle::polish(app);
+    QToolTip::setPalette(paleta());
+    QToolTip::setFont(fonte_janela(pixels_menu));
+}
+
 void EstiloJogo::drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcao, QPainter *p,
                                const QWidget *w) const
 {
     switch (elemento) {
+    case PE_PanelMenu:
+    case PE_PanelTipLabel: {
+        // Parchment (a menu) or the board's cream (a hint) inside the card's gold rim.
+        p->fillRect(opcao->rect, elemento == PE_PanelMenu ? opcao->palette.window() : opcao->palette.toolTipBase());
+        p->save();
+        p->setPen(ouro_borda);
+        p->drawRect(opcao->rect.adjusted(0, 0, -1, -1));
+        p->setPen(elemento == PE_PanelMenu ? ambar_claro : QColor(Qt::white));
+        p->drawRect(opcao->rect.adjusted(1, 1, -2, -2));
+        p->restore();
+        return;
+    }
+    case PE_FrameMenu:
+        p->save();
+        p->setPen(ouro_borda);
+        p->drawRect(opcao->rect.adjusted(0, 0, -1, -1));
+        p->restore();
+        return;
     case PE_PanelButtonCommand: {
         const QRectF r = QRectF(opcao->rect).adjusted(0.5, 0.5, -0.5, -0.5);
         const qreal raio = raio_botao(r);
@@ -215,6 +255,24 @@ void EstiloJogo::drawPrimitive(PrimitiveElement elemento, const QStyleOption *op
 void EstiloJogo::drawControl(ControlElement elemento, const QStyleOption *opcao, QPainter *p,
                              const QWidget *w) const
 {
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(opcao);
+    if (elemento == CE_MenuItem && item && item->menuItemType != QStyleOptionMenuItem::Separator
+        && (item->state & State_Selected) && (item->state & State_Enabled)) {
+        // The chosen item lit like the game's buttons; Fusion then draws its text, check and
+        // key over it as on any other item, in the parchment's dark brown.
+        const QRectF r = QRectF(opcao->rect).adjusted(2.5, 0.5, -2.5, -0.5);
+        const QPainterPath forma = arredondado(r, std::min<qreal>(4, r.height() / 3));
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        face_ambar(p, forma, r, State_Enabled);
+        p->setPen(QPen(ouro_borda, 1.0));
+        p->drawPath(forma);
+        p->restore();
+        QStyleOptionMenuItem calmo = *item;
+        calmo.state &= ~State_Selected;
+        QProxyStyle::drawControl(elemento, &calmo, p, w);
+        return;
+    }
     const auto *guia = qstyleoption_cast<const QStyleOptionTab *>(opcao);
     if (elemento == CE_TabBarTabShape && guia && guia->shape == QTabBar::RoundedNorth) {
         const bool escolhida = guia->state & State_Selected;

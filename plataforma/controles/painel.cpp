@@ -72,14 +72,15 @@ void Painel::paintEvent(QPaintEvent *)
     p.fillRect(rect(), m_cor);
     QRect interior = rect();
     if (m_bisel) {
-        // Raised: light on top and left, shadow on bottom and right.
-        const int d = width() - 1, b = height() - 1;
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(0, 0, d - 1, 0);
-        p.drawLine(0, 0, 0, b - 1);
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, b, d, b);
-        p.drawLine(d, 0, d, b);
+        // Raised: light on top and left, shadow on bottom and right, each one pixel of the
+        // game's units. Filled, not stroked: past a scale of 1.25 a stroked line rounds short
+        // of the panel's edge and leaves a device pixel of its colour outside the shadow.
+        const qreal l = width(), a = height();
+        const QColor luz(255, 255, 255), sombra(128, 128, 128);
+        p.fillRect(QRectF(0, 0, l - 1, 1), luz);
+        p.fillRect(QRectF(0, 0, 1, a - 1), luz);
+        p.fillRect(QRectF(0, a - 1, l, 1), sombra);
+        p.fillRect(QRectF(l - 1, 0, 1, a), sombra);
         interior.adjust(1, 1, -1, -1);
     }
     if (!m_texto.isEmpty()) {

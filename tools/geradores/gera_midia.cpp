@@ -51,7 +51,8 @@ int main(int argc, char **argv)
             {"tramboli.wav", som_tramboli, 0.05, Medida::integrada, alvo_deixa},
             {"palmas.wav", som_palmas, 0.3, Medida::integrada, alvo_deixa},
             {"alarme.wav", som_alarme, 0.05, Medida::integrada, alvo_deixa},
-            {"gongo.wav", som_gongo, 0.05, Medida::integrada, alvo_gongo},
+            // The gong has rung out by its end: its fade only keeps the last sample from clicking.
+            {"gongo.wav", som_gongo, 0.01, Medida::integrada, alvo_gongo},
         };
         for (const Som &s : sons) {
             Amostras a = s.gera();

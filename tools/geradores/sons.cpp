@@ -35,10 +35,12 @@ Amostras estalo(Aleatorio &rnd, double centro, double q, double ataque, double t
 
 Amostras som_gongo()
 {
-    // A small gong, pitched where laptop speakers still play it: the inharmonic partials of
-    // a flat plate, all between 300 and 1500 Hz. The low ones ring longest and two pairs
-    // slightly apart beat slowly, which gives the shimmer. Every partial dies away on its
-    // own: by the end of the file the ring is some 40 dB down, so no fade has to cut it short.
+    // A small gong, pitched where laptop speakers still play it. Its body is the inharmonic
+    // partials of a flat plate between 300 and 1500 Hz: the low ones ring longest and two
+    // pairs slightly apart beat slowly, which gives the shimmer. Above them a crown of weaker,
+    // quicker partials between 1.5 and 4 kHz gives the metal its edge; without it the strike
+    // sounds like a singing bowl. Every partial dies away on its own: by the end of the file
+    // the ring is some 55 dB down, so the last milliseconds' fade meets next to nothing.
     Amostras a(amostras_em(duracao_gongo));
     const double f0 = 320.0;
     struct P { double razao, amp, tau; };
@@ -46,13 +48,18 @@ Amostras som_gongo()
         {1.000, 1.00, 0.30}, {1.006, 0.55, 0.29}, {1.520, 0.70, 0.24}, {2.010, 0.55, 0.21},
         {2.024, 0.30, 0.20}, {2.330, 0.45, 0.18}, {2.740, 0.45, 0.15}, {3.170, 0.30, 0.13},
         {3.500, 0.25, 0.11}, {4.230, 0.18, 0.08},
+        // The crown.
+        {5.130, 0.45, 0.18}, {5.920, 0.36, 0.16}, {6.870, 0.32, 0.14}, {7.950, 0.26, 0.12},
+        {9.310, 0.20, 0.10}, {10.60, 0.15, 0.08}, {11.90, 0.11, 0.07},
     };
     Aleatorio rnd(11);
     for (const P &p : parciais)
         parcial(a, 0.0, f0 * p.razao, p.amp, 0.003 + 0.006 * rnd.uniforme(), p.tau, dois_pi * rnd.uniforme());
-    // The bloom: a gong's middle partials swell a moment after the strike.
+    // The bloom: a gong's middle partials swell a moment after the strike, and one of its
+    // upper ones with them.
     parcial(a, 0.0, f0 * 2.91, 0.30, 0.08, 0.20);
     parcial(a, 0.0, f0 * 3.82, 0.22, 0.10, 0.15);
+    parcial(a, 0.0, f0 * 6.41, 0.22, 0.06, 0.16);
     // The mallet: a short knock of band-passed noise.
     Biquad bp(Biquad::passa_banda, 700, 1.0);
     for (size_t i = 0; i < amostras_em(0.05); ++i)

@@ -4,7 +4,9 @@
 #include "plataforma/som/tocador_som.h"
 #include "sintese_wav.h"
 
-constexpr double duracao_gongo = 1.4;  // seconds: it rings out, and a new deal is not held up
+// Seconds: long enough to ring out (a card turned meanwhile cuts it, as any cue does), and a
+// new deal is not held up.
+constexpr double duracao_gongo = 2.0;
 // tramboli.wav always cuts explosao.wav short (the About window's timer fires first), so it
 // is heard this long after its animation starts: the file starts that far into it.
 constexpr double atraso_tramboli = ms_atraso_corte / 1000.0;
