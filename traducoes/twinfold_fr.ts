@@ -1236,6 +1236,11 @@ FLIPPED</source>
         <comment>flag</comment>
         <translation>Russie</translation>
     </message>
+    <message>
+        <source>COMPUTER</source>
+        <comment>scoreboard</comment>
+        <translation>MACHINE</translation>
+    </message>
 </context>
 <context>
     <name>MenuJogo</name>

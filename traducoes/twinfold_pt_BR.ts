@@ -1236,6 +1236,11 @@ FLIPPED</source>
         <comment>flag</comment>
         <translation>Rússia</translation>
     </message>
+    <message>
+        <source>COMPUTER</source>
+        <comment>scoreboard</comment>
+        <translation>MÁQUINA</translation>
+    </message>
 </context>
 <context>
     <name>MenuJogo</name>

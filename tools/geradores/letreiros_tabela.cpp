@@ -106,6 +106,9 @@ QList<Letreiro> monta()
         placa("vez1", QT_TRANSLATE_NOOP3("Letreiros", "PLAYER 1", "scoreboard"), placa1),
         placa("jog2", QT_TRANSLATE_NOOP3("Letreiros", "PLAYER 2", "scoreboard"), placa2),
         placa("vez2", QT_TRANSLATE_NOOP3("Letreiros", "PLAYER 2", "scoreboard"), placa2),
+        // The computer's plates, in player 2's place, already in smaller letters.
+        texto("jogpc", QT_TRANSLATE_NOOP3("Letreiros", "COMPUTER", "scoreboard"), placa2),
+        texto("vezpc", QT_TRANSLATE_NOOP3("Letreiros", "COMPUTER", "scoreboard"), placa2),
         texto("logo", QT_TRANSLATE_NOOP3("Letreiros", "PAIRS GAME", "under the logo"), {56, 55.5, 148, 24}),
         top10(QT_TRANSLATE_NOOP3("Letreiros", "FASTEST", "Top 10 title"), 13,
               {{QStringLiteral("letras_titulo_rapido"), 185, {92, 13, 186, 22, 3}}}, 31),
