@@ -8,7 +8,6 @@
 #include "janelas/temas/ttemas.h"
 #include "janelas/top10/tfrmtop10.h"
 #include "plataforma/controles/painel.h"
-#include "regras/jogo.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -263,8 +262,7 @@ private slots:
     // The name typed in the result panel keeps clear of the focus ring round its field.
     void nome_longe_do_anel()
     {
-        EstadoJogo estado;
-        TfrmTop10 t(estado);
+        TfrmTop10 t;
         t.plmessage->show();
         t.plname->show();
         t.show();
