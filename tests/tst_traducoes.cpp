@@ -301,8 +301,9 @@ void tst_traducoes::completas_e_em_dia()
     }
 }
 
-// Each language's own typography, not the English's: "…" for "...", no space before "!" and
-// "?" in Portuguese, Spanish and German; in French a narrow no-break space before "!", "?"
+// Each language's own typography, not the English's: "…" for "...", no space between a word
+// and its "!" or "?" in Portuguese, Spanish and German (the help image "?" named in a list
+// keeps its spaces); in French a narrow no-break space before "!", "?"
 // and ";", a no-break space before ":", and curly apostrophes.
 void tst_traducoes::tipografia_data()
 {
@@ -312,7 +313,7 @@ void tst_traducoes::tipografia_data()
 void tst_traducoes::tipografia()
 {
     QFETCH(QString, idioma);
-    static const QRegularExpression espaco_antes(QStringLiteral(" [!?]"));
+    static const QRegularExpression espaco_antes(QStringLiteral("[^\\s,] [!?]"));
     static const QRegularExpression frances_fino(QStringLiteral("[^\\x{202F}][!?;]"));
     static const QRegularExpression frances_dois_pontos(QStringLiteral("[^\\x{00A0}]:(?!//)"));
     int vistas = 0;

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>wechseln reihum zwischen NEU, dem Modusbild, THEMA, TOP10,?, ENDE, dem Logo und dem Spielfeld</translation>
+        <translation>wechseln reihum zwischen NEU, dem Modusbild, THEMA, TOP10, ?, ENDE, dem Logo und dem Spielfeld</translation>
     </message>
     <message>
         <source>tool image</source>

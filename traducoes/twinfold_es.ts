@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>recorren NUEVO, la imagen del modo, TEMA, TOP10,?, SALIR, el logotipo y el tablero</translation>
+        <translation>recorren NUEVO, la imagen del modo, TEMA, TOP10, ?, SALIR, el logotipo y el tablero</translation>
     </message>
     <message>
         <source>tool image</source>

@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
-        <translation>percorrem NOVO, a imagem do modo, TEMA, TOP10,?, SAIR, o logotipo e o tabuleiro</translation>
+        <translation>percorrem NOVO, a imagem do modo, TEMA, TOP10, ?, SAIR, o logotipo e o tabuleiro</translation>
     </message>
     <message>
         <source>tool image</source>
