@@ -26,6 +26,16 @@ class tst_computador : public QObject {
     static EstadoJogo &e() { return memoria->jogo().estado; }
     // Player 1 turns a card from the keyboard, as Space on the focused card does.
     static void vira(int celula) { memoria->fundo()->fichaTecla(celula); }
+    // Player 1 misses (the first cards of two pairs), which hands the turn over.
+    static bool erra()
+    {
+        const auto p = pares();
+        vira(p[0].a);
+        if (!QTest::qWaitFor([] { return !animando(); }))
+            return false;
+        vira(p[1].a);
+        return true;
+    }
     // Nothing of the computer's move is left: no step waiting, no card of it face-up.
     static bool sem_lance_pendente()
     {
@@ -99,9 +109,7 @@ void tst_computador::partida_inteira()
     // stays, and the board is face-down. Its pace here leaves time to look between its cards.
     Computador::define_ritmo_ms(300);
     auto p = pares();
-    vira(p[0].a);
-    QTRY_VERIFY(!animando());
-    vira(p[1].a);
+    QVERIFY(erra());
     QCOMPARE(e().vez, 2);
     QCOMPARE(memoria->aviso()->texto().endsWith(QStringLiteral("The computer is playing.")), true);
     QTRY_VERIFY(e().vez == 2 && e().selecao == 1);
@@ -121,9 +129,7 @@ void tst_computador::partida_inteira()
     for (int c = 0; c < total_celulas; ++c)
         QVERIFY(!memoria->jogo().para_cima(c));
     // The same in the middle of its move by a mode switch, there and back.
-    vira(pares()[0].a);
-    QTRY_VERIFY(!animando());
-    vira(pares()[1].a);
+    QVERIFY(erra());
     QTRY_VERIFY(e().vez == 2 && e().selecao == 1);
     memoria->btnarcadeClick();
     QVERIFY(e().modo_arcade);
@@ -199,9 +205,7 @@ void tst_computador::escolha_pelo_menu()
     QVERIFY(memoria->computador()->em_jogo());
     QCOMPARE(memoria->jog2()->accessibleName(), QStringLiteral("Computer"));
     QCOMPARE(memoria->jog2()->figura().toImage(), placa("jogpc"));
-    vira(pares()[0].a);
-    QTRY_VERIFY(!animando());
-    vira(pares()[1].a);
+    QVERIFY(erra());
     QCOMPARE(e().vez, 2);
     QVERIFY(!memoria->vez2()->isHidden());
     QCOMPARE(memoria->vez2()->figura().toImage(), placa("vezpc"));
@@ -212,9 +216,7 @@ void tst_computador::escolha_pelo_menu()
     QVERIFY(!memoria->computador()->em_jogo());
     QCOMPARE(memoria->jog2()->accessibleName(), QStringLiteral("Player 2"));
     QCOMPARE(memoria->jog2()->figura().toImage(), placa("jog2"));
-    vira(pares()[0].a);
-    QTRY_VERIFY(!animando());
-    vira(pares()[1].a);
+    QVERIFY(erra());
     QCOMPARE(e().vez, 2);
     QVERIFY(!memoria->vez2()->isHidden());
     QCOMPARE(memoria->vez2()->figura().toImage(), placa("vez2"));
@@ -241,9 +243,7 @@ void tst_computador::espera_outra_janela()
     // until the window closes; then it plays on.
     memoria->escolhe_jogador2(Nivel::afiado);
     QTRY_VERIFY(cartas_prontas());
-    vira(pares()[0].a);
-    QTRY_VERIFY(!animando());
-    vira(pares()[1].a);
+    QVERIFY(erra());
     QCOMPARE(e().vez, 2);
     int passos = 0;
     bool virou = false;
@@ -279,9 +279,7 @@ void tst_computador::tema_ou_minimizada_na_vez()
     QFETCH(bool, tema);
     memoria->escolhe_jogador2(Nivel::afiado);
     QTRY_VERIFY(cartas_prontas());
-    vira(pares()[0].a);
-    QTRY_VERIFY(!animando());
-    vira(pares()[1].a);
+    QVERIFY(erra());
     QCOMPARE(e().vez, 2);
     // Several of its steps come and go while the board is out of view.
     const auto passos_sem_virar = [] {
@@ -308,9 +306,7 @@ void tst_computador::tema_ou_minimizada_na_vez()
         for (int c = 0; c < total_celulas; ++c)
             QVERIFY(!memoria->jogo().para_cima(c));
         // The new deal goes on as any: a miss, and the computer plays.
-        vira(pares()[0].a);
-        QTRY_VERIFY(!animando());
-        vira(pares()[1].a);
+        QVERIFY(erra());
     } else {
         memoria->showMinimized();
         esperou = passos_sem_virar();
