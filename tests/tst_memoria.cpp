@@ -128,6 +128,7 @@ private slots:
     void ferramentas();
     void novo_jogo_durante_animacao_data();
     void novo_jogo_durante_animacao();
+    void terceira_carta_durante_a_virada();
     void arquivos_de_midia_data();
     void arquivos_de_midia();
 };
@@ -671,6 +672,27 @@ void tst_memoria::novo_jogo_durante_animacao()
     QVERIFY(depois_dos_timers(300));
     for (int c = 0; c < total_celulas; ++c)
         QVERIFY(visivel(c) && mostra_verso(c));
+}
+
+void tst_memoria::terceira_carta_durante_a_virada()
+{
+    // A miss whose second card is still turning when the next card is turned: both cards of
+    // the miss lie under the turn-back until it ends (a card shown there would take a key or
+    // a click meant for after it), then show their backs.
+    const auto p = pares();
+    clica(p[0].a);
+    QVERIFY(espera_animacoes());
+    clica(p[1].a);
+    QVERIFY(memoria->fundo()->animtimer()->ligado());
+    clica(p[2].a);
+    QVERIFY(memoria->fundo()->desviratimer()->ligado());
+    QVERIFY(!visivel(p[0].a));
+    QVERIFY(!visivel(p[1].a));
+    QVERIFY(espera_animacoes());
+    QVERIFY(visivel(p[0].a) && mostra_verso(p[0].a));
+    QVERIFY(visivel(p[1].a) && mostra_verso(p[1].a));
+    QCOMPARE(e().selecao, 1);
+    QCOMPARE(e().primeira, p[2].a);
 }
 
 void tst_memoria::arquivos_de_midia_data()

@@ -219,6 +219,11 @@ void Mesa::animtimerTimer()
 
 void Mesa::desvira(int a, int b)
 {
+    // The miss's second card may still be turning: its flip ends first, with its own end
+    // steps, or the next card's flip would end it later and show that card again under the
+    // turn-back, where it would take a click or a key meant for after it.
+    if (m_animtimer->ligado())
+        animtimerTimer();
     if (m_desviratimer->ligado())
         desviratimerTimer();
     desvira1 = a;
