@@ -2,21 +2,30 @@
 
 #include "plataforma/acessibilidade/acessivel_aviso.h"
 #include "plataforma/acessibilidade/acessivel_celula.h"
+#include "plataforma/acessibilidade/acessivel_embrulho.h"
 #include "plataforma/acessibilidade/acessivel_figura.h"
+#include "plataforma/acessibilidade/acessivel_item_menu.h"
+#include "plataforma/acessibilidade/acessivel_linha_pagina.h"
 #include "plataforma/acessibilidade/acessivel_na_tela.h"
+#include "plataforma/acessibilidade/acessivel_pagina.h"
 #include "plataforma/acessibilidade/acessivel_tabuleiro.h"
 #include "plataforma/acessibilidade/acessivel_texto.h"
-#include "plataforma/imagens/animacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
-#include "plataforma/sistema/escala.h"
+#include "plataforma/acessibilidade/linha_pagina.h"
 #include "plataforma/controles/figura.h"
+#include "plataforma/controles/pagina_texto.h"
 #include "plataforma/controles/rotulo.h"
 #include "plataforma/controles/tabuleiro.h"
+#include "plataforma/imagens/animacao.h"
+#include "plataforma/sistema/escala.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFocusFrame>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
+#include <QSet>
 #include <QWidget>
 #include <cmath>
 
@@ -24,12 +33,50 @@ namespace {
 
 const char *const propriedade_fora = "twinfold_fora_da_arvore";
 
+// The controls Qt's own factory makes an interface for (besides QDialog and QWidget, which the
+// game's are): each is wrapped, so it reports where it is drawn and answers every question
+// about its text.
+bool do_qt(const QString &classe)
+{
+    static const QSet<QString> classes = {
+        QStringLiteral("QLineEdit"),        QStringLiteral("QComboBox"),      QStringLiteral("QAbstractSpinBox"),
+        QStringLiteral("QSpinBox"),         QStringLiteral("QDoubleSpinBox"), QStringLiteral("QScrollBar"),
+        QStringLiteral("QAbstractSlider"),  QStringLiteral("QSlider"),        QStringLiteral("QToolButton"),
+        QStringLiteral("QCheckBox"),        QStringLiteral("QRadioButton"),   QStringLiteral("QPushButton"),
+        QStringLiteral("QAbstractButton"),  QStringLiteral("QMessageBox"),    QStringLiteral("QMainWindow"),
+        QStringLiteral("QLabel"),           QStringLiteral("QLCDNumber"),     QStringLiteral("QGroupBox"),
+        QStringLiteral("QStatusBar"),       QStringLiteral("QProgressBar"),   QStringLiteral("QToolBar"),
+        QStringLiteral("QMenuBar"),         QStringLiteral("QMenu"),          QStringLiteral("QTreeView"),
+        QStringLiteral("QTableView"),       QStringLiteral("QListView"),      QStringLiteral("QTabBar"),
+        QStringLiteral("QSizeGrip"),        QStringLiteral("QSplitter"),      QStringLiteral("QSplitterHandle"),
+        QStringLiteral("QTextEdit"),        QStringLiteral("QPlainTextEdit"), QStringLiteral("QTipLabel"),
+        QStringLiteral("QFrame"),           QStringLiteral("QStackedWidget"), QStringLiteral("QToolBox"),
+        QStringLiteral("QMdiArea"),         QStringLiteral("QMdiSubWindow"),  QStringLiteral("QDialogButtonBox"),
+        QStringLiteral("QDial"),            QStringLiteral("QRubberBand"),    QStringLiteral("QTextBrowser"),
+        QStringLiteral("QAbstractScrollArea"), QStringLiteral("QScrollArea"), QStringLiteral("QCalendarWidget"),
+        QStringLiteral("QDockWidget"),      QStringLiteral("QWindowContainer"),
+    };
+    return classes.contains(classe);
+}
+
 // Asked with the class names of an object from the most derived up, so a Tabuleiro is
 // answered as such before its Painel base is asked for.
 QAccessibleInterface *fabrica(const QString &classe, QObject *o)
 {
-    if (!o || !o->isWidgetType())
+    // Qt's own interface is being made for a wrapper: Qt answers alone.
+    if (!o || AcessivelEmbrulho::em_curso(o))
         return nullptr;
+    if (classe == QLatin1String("QAction"))
+        if (QMenu *m = AcessivelItemMenu::menu_de(static_cast<QAction *>(o)))
+            return new AcessivelItemMenu(static_cast<QAction *>(o), m);
+    if (classe == QLatin1String("LinhaPagina"))
+        return new AcessivelLinhaPagina(static_cast<LinhaPagina *>(o));
+    if (!o->isWidgetType())
+        return nullptr;
+    if (classe == QLatin1String("PaginaTexto"))
+        return new AcessivelPagina(static_cast<PaginaTexto *>(o));
+    if (do_qt(classe))
+        return AcessivelEmbrulho::de(o);
     auto *w = static_cast<QWidget *>(o);
     if (classe == QLatin1String("Figura"))
         return new AcessivelFigura(static_cast<Figura *>(o));
@@ -98,8 +145,10 @@ void acessivel::clica_depois(QObject *alvo, std::function<void()> clique)
 
 QRect acessivel::na_tela(const QWidget *w, const QRect &r)
 {
+    if (!w || r.isNull())
+        return r;
     const qreal f = escala_tela(w);
-    if (!w || r.isNull() || qFuzzyCompare(f, 1.0))
+    if (qFuzzyCompare(f, 1.0))
         return r;
     // Qt keeps a screen's top-left corner in both measures and scales from there. Both
     // corners are scaled, so cells side by side stay side by side.
@@ -112,6 +161,19 @@ QRect acessivel::na_tela(const QWidget *w, const QRect &r)
     const QPoint a = escala(QPointF(r.topLeft()));
     const QPoint b = escala(QPointF(r.topLeft()) + QPointF(r.width(), r.height()));
     return QRect(a, QSize(b.x() - a.x(), b.y() - a.y()));
+}
+
+QPoint acessivel::de_tela(const QWidget *w, QPoint p)
+{
+    if (!w)
+        return p;
+    const qreal f = escala_tela(w);
+    if (qFuzzyCompare(f, 1.0))
+        return p;
+    const QScreen *tela = w->screen();
+    const QPointF origem = tela ? QPointF(tela->geometry().topLeft()) : QPointF();
+    const QPointF q = origem + (QPointF(p) - origem) / f;
+    return QPoint(int(std::floor(q.x())), int(std::floor(q.y())));
 }
 
 void acessivel::fora_da_arvore(QWidget *w)

@@ -35,6 +35,8 @@ void clica_depois(QObject *alvo, std::function<void()> clique);
 // scale is Qt's factor, which Qt 6.4's bridge does not take out: magnifiers and mouse and flat
 // review work in the desktop's pixels.
 QRect na_tela(const QWidget *w, const QRect &r);
+// A point in the screen's pixels in Qt's pixels of w's screen: where an assistive tool points.
+QPoint de_tela(const QWidget *w, QPoint p);
 
 // A widget that only lays other controls out is not listed to assistive tools: its children
 // take its place under its parent. So is a control the keys and assistive tools must not

@@ -35,9 +35,12 @@ QAccessible::Role AcessivelFigura::role() const
 QAccessible::State AcessivelFigura::state() const
 {
     QAccessible::State s = AcessivelNaTela::state();
-    if (tabuleiro()) {
+    if (const Tabuleiro *t = tabuleiro()) {
         s.focusable = true;
         s.focused = Tabuleiro::celula_focada(figura());
+        // Under the cover of a paused game: not to be read.
+        if (t->coberto())
+            s.invisible = true;
     }
     return s;
 }

@@ -306,5 +306,9 @@ int EstiloJogo::styleHint(StyleHint dica, const QStyleOption *opcao, const QWidg
     // The stock OK and Cancel pictures belong to another desktop's look.
     if (dica == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
+    // The keys stop on an item that cannot be chosen now, as desktop menus do, so that a
+    // screen reader says it is there and unavailable rather than skip it in silence.
+    if (dica == SH_Menu_AllowActiveAndDisabled)
+        return 1;
     return QProxyStyle::styleHint(dica, opcao, w, retorno);
 }

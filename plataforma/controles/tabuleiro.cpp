@@ -61,6 +61,15 @@ bool Tabuleiro::celula_focada(const QWidget *w)
     return t && t->hasFocus() && t->celulas().at(t->celula_foco()) == w;
 }
 
+void Tabuleiro::define_coberto(bool coberto)
+{
+    if (m_coberto == coberto)
+        return;
+    m_coberto = coberto;
+    // Flat review and the like walk the tree again: the cells leave it, or come back.
+    acessivel::avisa(this, QAccessible::ObjectReorder);
+}
+
 void Tabuleiro::avisa_foco()
 {
     // The board holds the focus, but what a player needs to hear is the cell.
@@ -105,6 +114,15 @@ void Tabuleiro::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Down:
         linha = std::min(linhas - 1, linha + 1);
         break;
+    case Qt::Key_Home:
+        (m_colunas > 1 ? coluna : linha) = 0;
+        break;
+    case Qt::Key_End:
+        if (m_colunas > 1)
+            coluna = m_colunas - 1;
+        else
+            linha = linhas - 1;
+        break;
     default:
         if (tecla_aciona(e, Acionamento::espaco_e_enter)) {
             e->accept();
@@ -118,7 +136,8 @@ void Tabuleiro::keyPressEvent(QKeyEvent *e)
     e->accept();
     const int celula = std::min(int(m_celulas.size()) - 1, linha * m_colunas + coluna);
     // Against the edge, on an axis with somewhere to go, and once for a key held down.
-    const bool horizontal = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    const bool salto = e->key() == Qt::Key_Home || e->key() == Qt::Key_End;
+    const bool horizontal = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || (salto && m_colunas > 1);
     if (celula == m_foco && (horizontal ? m_colunas : linhas) > 1 && !e->isAutoRepeat())
         emit borda();
     define_celula_foco(celula);

@@ -2,7 +2,8 @@
 // The board: a panel whose child controls form a grid of cells, one of which has the keyboard
 // focus while the board does. A cell keeps its place when its control is hidden (a card taken
 // off the board), and the focus may rest there. The arrow keys move the focus one cell and
-// stop at the edges; Space and Enter press the focused cell. Tab reaches the board; a click
+// stop at the edges, Home and End go to the ends of a row (of a list, where it has one
+// column); Space and Enter press the focused cell. Tab reaches the board; a click
 // does not move the focus. To assistive tools the focused cell holds the focus.
 #include "plataforma/controles/painel.h"
 
@@ -36,6 +37,9 @@ public:
     // What assistive tools take it for: a group of cells (the default) or a list of rows.
     void define_papel(QAccessible::Role papel) { m_papel = papel; }
     QAccessible::Role papel() const { return m_papel; }
+    // Covered (a paused game): its cells are out of sight, assistive tools' too.
+    void define_coberto(bool coberto);
+    bool coberto() const { return m_coberto; }
     // The board `w` is a cell of, or nullptr.
     static Tabuleiro *de_celula(const QWidget *w);
     // Whether `w` is the focused cell of a board that has the focus.
@@ -60,4 +64,5 @@ private:
     // The cell's line after a focus-in is still queued: a move said before it makes it moot.
     bool m_foco_a_dizer = false;
     QAccessible::Role m_papel = QAccessible::Grouping;
+    bool m_coberto = false;
 };

@@ -1,0 +1,42 @@
+#pragma once
+// An item of a menu (a QAction shown in a QMenu) to assistive tools, in place of Qt's: named
+// by its text, with the keys that do the same from the window as its accelerator (a screen
+// reader says "New game, Ctrl+N"; Qt 6.4 gives none), unavailable while it cannot be chosen
+// and still said then, and placed where the menu draws it, in the screen's pixels.
+#include <QAccessibleObject>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+class AcessivelItemMenu : public QAccessibleObject, public QAccessibleActionInterface
+{
+public:
+    AcessivelItemMenu(QAction *acao, QMenu *menu);
+
+    // The menu an action is shown in, or nullptr.
+    static QMenu *menu_de(QAction *acao);
+    // The keys of `acao` as a player reads them: "Ctrl+N", "Pause or F3".
+    static QString teclas(const QAction *acao);
+
+    bool isValid() const override;
+    QWindow *window() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType tipo) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString &acao) override;
+    QStringList keyBindingsForAction(const QString &acao) const override;
+
+private:
+    QAction *acao() const;
+    QPointer<QMenu> m_menu;
+};
