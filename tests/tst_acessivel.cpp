@@ -312,15 +312,19 @@ void tst_acessivel::eventos_do_jogo()
     // A flip: the card's name changes to its face, and the face is said, with its place
     // unless the keyboard's focus is on it.
     eventos().clear();
+    // (The focused card's renaming waits until the focus leaves it: tst_acessivel_controles.)
+    const auto renomeada = [](int c, const QString &estado) {
+        return c == 1 ? QStringList() : QStringList{carta(c, estado)};
+    };
     clica(p[0].a);
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), QStringList{carta(p[0].a, face(p[0].a))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), renomeada(p[0].a, face(p[0].a)));
     QCOMPARE(avisos(), QStringList{p[0].a == 1 ? face(p[0].a) : carta(p[0].a, face(p[0].a))});
 
     // A match: both cards removed, and the line says which.
     eventos().clear();
     clica(p[0].b);
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), QStringList{carta(p[0].a, QStringLiteral("removed"))});
-    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].b)), QStringList{carta(p[0].b, QStringLiteral("removed"))});
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].a)), renomeada(p[0].a, QStringLiteral("removed")));
+    QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->fundo()->matriz().at(p[0].b)), renomeada(p[0].b, QStringLiteral("removed")));
     QCOMPARE(avisos(), QStringList{arcade ? QStringLiteral("Pair found: %1. 1 of 27 pairs.").arg(face(p[0].a))
                                           : QStringLiteral("Pair found: %1. Player 1 has 1 and plays again.").arg(face(p[0].a))});
     QCOMPARE(nomes_em(QAccessible::NameChanged, memoria->placar1ouARC()), QStringList{QStringLiteral("1")});
@@ -332,14 +336,17 @@ void tst_acessivel::eventos_do_jogo()
     const QString erro = QStringLiteral("No pair: %1 and %2.").arg(face(p[1].a), face(p[2].a));
     QCOMPARE(avisos().last(), arcade ? erro : erro + QStringLiteral(" Player 2 to play."));
 
-    // The end: the last pair and the end, each on an object of its own (a screen reader reads
-    // a line when it comes to it), before the result window opens; the new game once the main
-    // window is back.
+    // The end: the first card of the last pair and the pair, each on an object of its own (a
+    // screen reader reads a line when it comes to it), before the result window opens, which
+    // says the result itself, once, as its description (no line of the main window says it
+    // again); the new game once the main window is back.
     QStringList ditos_na_abertura;
     QList<QObject *> objetos_na_abertura;
-    no_modal([&](QWidget *) {
+    QString resultado;
+    no_modal([&](QWidget *m) {
         ditos_na_abertura = avisos();
         objetos_na_abertura = objetos_dos_avisos();
+        resultado = de(m)->text(QAccessible::Description);
         eventos().clear();
         QTest::mouseClick(frmTop10->btnclose, Qt::LeftButton);
     });
@@ -349,17 +356,19 @@ void tst_acessivel::eventos_do_jogo()
         clica_quando_ao_alcance(p[std::size_t(v)].a);
         clica(p[std::size_t(v)].b);
     }
-    // The first card of the last pair, the pair, the end.
-    QCOMPARE(ditos_na_abertura.size(), 3);
+    // The first card of the last pair, the pair.
+    QCOMPARE(ditos_na_abertura.size(), 2);
     QCOMPARE(ditos_na_abertura.at(1), arcade ? ultimo_par + QStringLiteral(" 27 of 27 pairs.")
                                              : ultimo_par + QStringLiteral(" Player 2 has 26 and plays again."));
-    QVERIFY(objetos_na_abertura.at(1) != objetos_na_abertura.at(2));
-    const QString fim = ditos_na_abertura.last();
+    QVERIFY(objetos_na_abertura.at(0) != objetos_na_abertura.at(1));
     if (arcade)
-        QVERIFY2(QRegularExpression(QStringLiteral("^All pairs found\\. You flipped 28 pairs in 0:0\\d\\.$")).match(fim).hasMatch(),
-                 qPrintable(fim));
+        QVERIFY2(QRegularExpression(QStringLiteral("^All pairs found\\. You won ! You flipped 28 pairs in 0:0\\d "
+                                                   "You're now in the top 10 !$"))
+                     .match(resultado)
+                     .hasMatch(),
+                 qPrintable(resultado));
     else
-        QCOMPARE(fim, QStringLiteral("All pairs found. Player 2 won, 26 to 1."));
+        QCOMPARE(resultado, QStringLiteral("All pairs found. Player2 won ! Player 2: 26 to Player 1: 1"));
     const QString novo = arcade ? QStringLiteral("New game, one player.") : QStringLiteral("New game, two players. Player 1 to play.");
     QTRY_COMPARE(avisos(), QStringList{novo});
     // The deal turned every card face down again: each says so once, and nothing else about
@@ -367,7 +376,12 @@ void tst_acessivel::eventos_do_jogo()
     QVERIFY(depois_dos_timers(20));
     for (int c = 0; c < total_celulas; ++c) {
         const Figura *f = memoria->fundo()->matriz().at(c);
-        QCOMPARE(nomes_em(QAccessible::NameChanged, f), QStringList{carta(c, QStringLiteral("face down"))});
+        // The card the focus was on (the second) told its renaming only when the focus left
+        // it, for the result window: a screen reader fails on a renaming of its focus.
+        QStringList nomes = nomes_em(QAccessible::NameChanged, f);
+        if (c == 1 && nomes.size() == 2 && nomes.first() == carta(c, QStringLiteral("removed")))
+            nomes.removeFirst();
+        QCOMPARE(nomes, QStringList{carta(c, QStringLiteral("face down"))});
         QVERIFY(nomes_em(QAccessible::StateChanged, f).isEmpty());
         QVERIFY(f->isEnabled());
     }
@@ -534,7 +548,9 @@ void tst_acessivel::top10_linha_a_linha()
         focos = focos_nas_linhas(m);
     });
     memoria->btntop10Click();
-    QCOMPARE(filhos.size(), 2);
+    // The two tables, and where the window's lines are said.
+    QCOMPARE(filhos.size(), 3);
+    QCOMPARE(filhos.at(2)->role(), QAccessible::StatusBar);
     QCOMPARE(filhos.at(0)->role(), QAccessible::List);
     QCOMPARE(filhos.at(0)->text(QAccessible::Name), QStringLiteral("Fastest"));
     QCOMPARE(filhos.at(1)->text(QAccessible::Name), QStringLiteral("Fewest pairs flipped"));
@@ -548,7 +564,9 @@ void tst_acessivel::top10_linha_a_linha()
 }
 
 // The result panel is all there is while it shows: a group with the texts, the name field
-// and Close, a button pressed by Space.
+// and Close, a button pressed by Space. The window's description is the whole result, which
+// a screen reader reads as the window opens; the panel's texts are a heading and paragraphs,
+// and the prompt labels the field, so none is read again as a loose label of the window.
 void tst_acessivel::painel_do_resultado()
 {
     zera_recordes(recordes);
@@ -556,7 +574,16 @@ void tst_acessivel::painel_do_resultado()
     frmTop10->define_placar(QStringLiteral("You flipped 30 pairs in 1:30"));
     frmTop10->insere_recorde({.pares = 30, .tempo = 130});
     QAccessibleInterface *j = de(frmTop10);
-    QCOMPARE(j->childCount(), 1);
+    QCOMPARE(j->childCount(), 2);
+    QCOMPARE(j->child(1)->role(), QAccessible::StatusBar);
+    QCOMPARE(j->text(QAccessible::Description),
+             QStringLiteral("All pairs found. You won ! You flipped 30 pairs in 1:30 You're now in the top 10 !"));
+    QCOMPARE(de(frmTop10->plaviso)->role(), QAccessible::Heading);
+    QCOMPARE(de(frmTop10->plplacar)->role(), QAccessible::Paragraph);
+    QCOMPARE(de(frmTop10->plyoutop10)->role(), QAccessible::Paragraph);
+    const auto rotula = de(frmTop10->plname)->relations(QAccessible::Labelled);
+    QCOMPARE(rotula.size(), 1);
+    QCOMPARE(rotula.first().first->object(), static_cast<QObject *>(frmTop10->edname));
     QAccessibleInterface *painel = j->child(0);
     QCOMPARE(painel->object(), static_cast<QObject *>(frmTop10->plmessage));
     QCOMPARE(painel->role(), QAccessible::Grouping);
@@ -572,6 +599,18 @@ void tst_acessivel::painel_do_resultado()
     QCOMPARE(fechar->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
              QStringList{QStringLiteral("Space")});
     QCOMPARE(de(frmTop10->edname)->role(), QAccessible::EditableText);
+
+    // Two players: the score reads "to", as the game's own lines say it, not the "x" it shows.
+    e().modo_arcade = false;
+    e().pontos1 = 15;
+    e().pontos2 = 12;
+    frmTop10->insere_recorde(0, 0);
+    QCOMPARE(frmTop10->plplacar->texto(), QStringLiteral("Player1: 15  x  Player2: 12"));
+    QCOMPARE(nome(frmTop10->plplacar), QStringLiteral("Player 1: 15 to Player 2: 12"));
+    QCOMPARE(j->text(QAccessible::Description), QStringLiteral("All pairs found. Player1 won ! Player 1: 15 to Player 2: 12"));
+    // The tables alone: no result to describe.
+    frmTop10->plmessage->hide();
+    QVERIFY(j->text(QAccessible::Description).isEmpty());
 }
 
 // The picker's faces carry their names; its sheets are named after their tabs.

@@ -82,23 +82,25 @@ void tst_fronteiras_texto::cada_posicao_data()
         {"a", QAccessible::LineBoundary, {"a"}},
         {"a", QAccessible::NoBoundary, {"a"}},
         {"ab cd", QAccessible::CharBoundary, {"a", "b", " ", "c", "d"}},
-        {"ab cd", QAccessible::WordBoundary, {"ab", " ", "cd"}},
+        {"ab cd", QAccessible::WordBoundary, {"ab ", "cd"}},
+        {"  ab", QAccessible::WordBoundary, {"  ", "ab"}},
+        {"  ab", QAccessible::CharBoundary, {" ", " ", "a", "b"}},
         {"ab cd", QAccessible::SentenceBoundary, {"ab cd"}},
         {"ab cd", QAccessible::ParagraphBoundary, {"ab cd"}},
         {"ab cd", QAccessible::LineBoundary, {"ab cd"}},
         {"ab cd", QAccessible::NoBoundary, {"ab cd"}},
         {zoe, QAccessible::CharBoundary,
          {"Z", "o", "\u00eb", " ", "\u00d1", "a", "n", "d", "\u00fa"}},
-        {zoe, QAccessible::WordBoundary, {"Zo\u00eb", " ", "\u00d1and\u00fa"}},
+        {zoe, QAccessible::WordBoundary, {"Zo\u00eb ", "\u00d1and\u00fa"}},
         {zoe, QAccessible::SentenceBoundary, {zoe}},
         {zoe, QAccessible::ParagraphBoundary, {zoe}},
         {zoe, QAccessible::LineBoundary, {zoe}},
         {zoe, QAccessible::NoBoundary, {zoe}},
         {zoe_marcas, QAccessible::CharBoundary,
          {"Z", "o", "e\u0308", " ", "N\u0303", "a", "n", "d", "u\u0301"}},
-        {zoe_marcas, QAccessible::WordBoundary, {"Zoe\u0308", " ", "N\u0303andu\u0301"}},
+        {zoe_marcas, QAccessible::WordBoundary, {"Zoe\u0308 ", "N\u0303andu\u0301"}},
         {zoe_marcas, QAccessible::LineBoundary, {zoe_marcas}},
-        {frases, QAccessible::WordBoundary, {"One", ", ", "two", ". ", "Three", "!\n", "Four", "\n"}},
+        {frases, QAccessible::WordBoundary, {"One, ", "two. ", "Three!\n", "Four\n"}},
         {frases, QAccessible::SentenceBoundary, {"One, two. ", "Three!\n", "Four\n"}},
         {frases, QAccessible::ParagraphBoundary, {"One, two. Three!\n", "Four\n", ""}},
         {frases, QAccessible::LineBoundary, {"One, two. Three!\n", "Four\n", ""}},
@@ -154,12 +156,12 @@ void tst_fronteiras_texto::fim_do_texto_data()
     QTest::addColumn<QString>("em");
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("depois");
-    QTest::newRow("word") << "ab cd" << QAccessible::WordBoundary << "cd" << " " << "";
+    QTest::newRow("word") << "ab cd" << QAccessible::WordBoundary << "cd" << "ab " << "";
     QTest::newRow("char") << "ab cd" << QAccessible::CharBoundary << "" << "d" << "";
     QTest::newRow("sentence") << "ab cd" << QAccessible::SentenceBoundary << "ab cd" << "" << "";
     QTest::newRow("line") << "ab cd" << QAccessible::LineBoundary << "ab cd" << "" << "";
     QTest::newRow("name") << "Ana" << QAccessible::WordBoundary << "Ana" << "" << "";
-    QTest::newRow("trailing space") << "ab " << QAccessible::WordBoundary << " " << "ab" << "";
+    QTest::newRow("trailing space") << "ab " << QAccessible::WordBoundary << "ab " << "" << "";
     QTest::newRow("empty") << "" << QAccessible::WordBoundary << "" << "" << "";
 }
 
@@ -191,7 +193,7 @@ void tst_fronteiras_texto::responde_como_a_interface()
     QCOMPARE(i, 4);
     QCOMPARE(f, 9);
     QCOMPARE(fronteiras_texto::responde(t, 5, QAccessible::WordBoundary, Onde::antes, nullptr, nullptr),
-             QStringLiteral(" "));
+             QStringLiteral("Zo\u00eb "));
     QCOMPARE(fronteiras_texto::responde(t, 0, QAccessible::CharBoundary, Onde::depois, &i, &f), QStringLiteral("o"));
     QCOMPARE(i, 1);
     QCOMPARE(f, 2);

@@ -15,10 +15,11 @@
 #include "janelas_de_teste.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTextBrowser>
+#include "plataforma/controles/pagina_texto.h"
 #include <QDebug>
 #include <atomic>
 
@@ -115,6 +116,7 @@ private slots:
     void som_data();
     void som();
     void jogo_inteiro_em_silencio();
+    void f1_e_pagina_de_ajuda_data();
     void f1_e_pagina_de_ajuda();
     void readme_lista_as_teclas_da_pagina();
     void manual_lista_as_teclas_da_pagina();
@@ -151,7 +153,7 @@ void tst_menu::itens_e_teclas()
     QCOMPARE(menu_aberto(), memoria->menu());
     QCOMPARE(itens(memoria->menu()),
              QStringList({"New game|Ctrl+N", "One player|", "Two players|", "Player 2|", "Theme…|", "Top 10|",
-                          "Sound|M", "Pause|Pause", "Keys and help|", "About|", "Exit|Ctrl+Q"}));
+                          "Sound|M", "Pause|Pause", "Keys and help|F1", "About|", "Exit|Ctrl+Q"}));
     // Player 2: a person, ticked by default, or the computer at a level.
     const QMenu *jogador2 = memoria->menu()->findChild<QMenu *>(QStringLiteral("jogador2"));
     QVERIFY(jogador2);
@@ -187,6 +189,8 @@ void tst_menu::abre_em_toda_a_janela()
     QTest::mouseClick(w, Qt::RightButton, {}, ponto);
     QTRY_VERIFY(menu_aberto());
     QVERIFY(na_borda(menu_aberto(), w->mapToGlobal(ponto)));
+    // Opened by the mouse, no item is chosen yet.
+    QVERIFY(!menu_aberto()->activeAction());
     QVERIFY(mensagens.isEmpty());
     QCOMPARE(e().selecao, 0);
     QVERIFY(!memoria->relogio()->ligado());
@@ -212,10 +216,12 @@ void tst_menu::abre_pelo_teclado()
     QTRY_VERIFY(menu_aberto());
     QVERIFY(na_borda(menu_aberto(), carta->mapToGlobal(carta->rect().center())));
 
+    // Opened by a key, it stands on its first item, as desktop menus do.
+    QCOMPARE(menu_aberto()->activeAction(), item("novo"));
     // Down to the sixth item, Top 10, and Enter.
     bool top10_aberta = false;
     no_modal([&](QWidget *m) { top10_aberta = m == frmTop10; });
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 5; ++i)
         QTest::keyClick(menu_aberto(), Qt::Key_Down);
     QCOMPARE(menu_aberto()->activeAction(), item("top10"));
     QTest::keyClick(menu_aberto(), Qt::Key_Return);
@@ -378,28 +384,58 @@ void tst_menu::jogo_inteiro_em_silencio()
     define_saida_som({});
 }
 
-// F1 and the help image keep their message; the item opens the page, which Escape closes.
+// F1 and the menu's item open the page, with the caret at the top of its text, which has the
+// focus; Escape and Close go back to the card. The help image keeps its message.
+void tst_menu::f1_e_pagina_de_ajuda_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::addColumn<QString>("fecha");
+    QTest::newRow("F1, Escape") << "F1" << "Escape";
+    QTest::newRow("the item, Close") << "item" << "Close";
+}
+
 void tst_menu::f1_e_pagina_de_ajuda()
 {
-    tecla(Qt::Key_F1);
+    QFETCH(QString, como);
+    QFETCH(QString, fecha);
     QTest::mouseClick(memoria->btnhelp(), Qt::LeftButton);
-    QCOMPARE(mensagens, QStringList({"Sorry, not avaliable ...", "Sorry, not avaliable ..."}));
+    QCOMPARE(mensagens, QStringList({"Sorry, not avaliable ..."}));
     QVERIFY(!memoria->janela_ajuda());
 
-    memoria->abre_menu(memoria->mapToGlobal(QPoint(10, 10)));
-    QString texto;
-    bool fechou_com_escape = false;
+    ::tecla(Qt::Key_Right);
+    const QWidget *carta = memoria->fundo();
+    QStringList lidos;
+    bool no_texto = false, fechou = false;
     no_modal([&](QWidget *m) {
-        texto = memoria->janela_ajuda()->texto()->toPlainText();
-        QTest::keyClick(m, Qt::Key_Escape);
-        fechou_com_escape = !m->isVisible();
+        PaginaTexto *p = memoria->janela_ajuda()->texto();
+        no_texto = m->focusWidget() == p && p->bloco_caret() == 0 && p->posicao_caret() == 0;
+        for (int b = 0; b < p->total_blocos(); ++b)
+            lidos << p->texto_lido(b);
+        if (fecha == QLatin1String("Escape"))
+            QTest::keyClick(m, Qt::Key_Escape);
+        else
+            memoria->janela_ajuda()->fechar()->click();
+        fechou = !m->isVisible();
     });
-    item("ajuda")->trigger();
-    QTRY_VERIFY(fechou_com_escape);
+    if (como == QLatin1String("F1")) {
+        ::tecla(Qt::Key_F1);
+    } else {
+        memoria->abre_menu(memoria->mapToGlobal(QPoint(10, 10)));
+        item("ajuda")->trigger();
+    }
+    QTRY_VERIFY(fechou);
+    QVERIFY(no_texto);
+    QCOMPARE(mensagens.size(), 1);
     QCOMPARE(memoria->janela_ajuda()->windowTitle(), QStringLiteral("Keys and help"));
-    QVERIFY(texto.contains(QStringLiteral("How to play")));
-    for (const ajuda::Tecla &t : ajuda::teclas())
-        QVERIFY2(texto.contains(QString::fromUtf8(t.faz)), t.faz);
+    QVERIFY(lidos.contains(QStringLiteral("How to play")));
+    for (const ajuda::Tecla &t : ajuda::teclas()) {
+        // Each row reads its keys, then what they do.
+        const QString linha = ajuda::sem_colchetes(QString::fromUtf8(t.tecla)) + QStringLiteral(", ") + QString::fromUtf8(t.faz);
+        QVERIFY2(lidos.contains(linha), t.faz);
+    }
+    // Back on the card the keys were on.
+    QTRY_COMPARE(memoria->focusWidget(), carta);
+    QCOMPARE(memoria->fundo()->celula_foco(), 1);
 }
 
 // The README's table of keys says what the page says, row for row.
@@ -424,7 +460,8 @@ void tst_menu::readme_lista_as_teclas_da_pagina()
     linhas.removeFirst();   // |---|---|---|
     QStringList da_pagina;
     for (const ajuda::Tecla &t : ajuda::teclas())
-        da_pagina << QStringLiteral("%1 | %2 | %3").arg(QString::fromUtf8(t.onde), QString::fromUtf8(t.tecla), QString::fromUtf8(t.faz));
+        da_pagina << QStringLiteral("%1 | %2 | %3")
+                         .arg(QString::fromUtf8(t.onde), ajuda::sem_colchetes(QString::fromUtf8(t.tecla)), QString::fromUtf8(t.faz));
     QCOMPARE(linhas, da_pagina);
 }
 

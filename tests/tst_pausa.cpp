@@ -8,6 +8,7 @@
 #include "plataforma/controles/painel.h"
 #include "plataforma/controles/rotulo.h"
 #include "depois_dos_timers.h"
+#include "janelas/memo/mesa.h"
 #include "janelas_de_teste.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@ private slots:
     void nada_a_pausar();
     void retoma_sem_mais_nada_data();
     void retoma_sem_mais_nada();
+    void s_diz_o_placar_e_segue_pausada();
     void tecla_segura_nao_retoma();
     void relogio_exato();
     void nunca_pausa_sozinha();
@@ -96,22 +98,31 @@ void tst_pausa::pausa_e_cobre_data()
     QTest::newRow("the menu") << "menu";
 }
 
-// The clock stops, the board is covered (a click there reaches the cover, not a card) and
-// screen readers are told; the focus leaves the hidden cards.
+// The clock stops, the board is covered (a click there reaches the cover, not a card), and
+// the focus leaves the hidden cards for the cover, which screen readers read as it takes the
+// focus: once, no line of its own. The cards are out of their sight too.
 void tst_pausa::pausa_e_cobre()
 {
     QFETCH(QString, como);
     clica_carta(0);
     QVERIFY(memoria->relogio()->ligado());
+    QTRY_VERIFY(memoria->aviso()->em_espera().isEmpty());
+    const QString antes = memoria->aviso()->texto();
     pausa(como);
     QVERIFY(memoria->pausada());
     QVERIFY(!memoria->relogio()->ligado());
     QVERIFY(coberta());
     QCOMPARE(memoria->cobertura()->texto(), QStringLiteral("Paused — press Pause to go on"));
-    QCOMPARE(memoria->aviso()->texto(), memoria->cobertura()->texto());
     QCOMPARE(memoria->cobertura()->accessibleName(), memoria->cobertura()->texto());
     QCOMPARE(memoria->focusWidget(), static_cast<QWidget *>(memoria->cobertura()));
+    QCOMPARE(memoria->aviso()->texto(), antes);
+    QVERIFY(memoria->fundo()->coberto());
     QVERIFY(mensagens.isEmpty());
+    if (QMenu *m = memoria->menu())
+        m->close();
+    tecla(Qt::Key_Space);
+    QVERIFY(!memoria->pausada());
+    QVERIFY(!memoria->fundo()->coberto());
 }
 
 // Before the first card, in two-player mode and after the game: Pause does nothing.
@@ -130,10 +141,14 @@ void tst_pausa::nada_a_pausar()
         clica_carta(0);
         QCOMPARE(e().selecao, 1);
     }
+    // The key says why, in a few words.
+    const QString porque = quando == QLatin1String("dois") ? QStringLiteral("No pause in a two-player game.")
+                                                           : QStringLiteral("Nothing to pause: the clock starts with the first card.");
     for (Qt::Key k : {Qt::Key_Pause, Qt::Key_F3}) {
         tecla(k);
         QVERIFY(!memoria->pausada());
         QVERIFY(!memoria->cobertura() || memoria->cobertura()->isHidden());
+        QCOMPARE(memoria->aviso()->texto(), porque);
     }
     memoria->pausa();
     QVERIFY(!memoria->pausada());
@@ -194,6 +209,23 @@ void tst_pausa::retoma_sem_mais_nada()
     clica_carta(1);
     QCOMPARE(e().selecao, 0);
     QCOMPARE(e().pares_virados, 1);
+}
+
+// S says the scores and the pause goes on: the clock stays stopped, the board covered.
+void tst_pausa::s_diz_o_placar_e_segue_pausada()
+{
+    clica_carta(0);
+    clica_carta(1);
+    pausa(QStringLiteral("Pause"));
+    QVERIFY(memoria->pausada());
+    tecla(Qt::Key_S);
+    QVERIFY(memoria->pausada());
+    QVERIFY(coberta());
+    QVERIFY(!memoria->relogio()->ligado());
+    QCOMPARE(memoria->aviso()->texto(), QStringLiteral("Pairs flipped: 1. Time: 0."));
+    // Shift+S is another key: it goes on.
+    tecla(Qt::Key_S, Qt::ShiftModifier);
+    QVERIFY(!memoria->pausada());
 }
 
 // A Pause key held down repeats: the repeats do not end the pause it started.

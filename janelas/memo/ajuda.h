@@ -1,6 +1,10 @@
 #pragma once
 // The rules and the keys, as the page "Keys and help" shows them. This table is the one list
-// of the keys: the README's table says the same, row for row.
+// of the keys: the README's table says the same, row for row, in the same order (grouped by
+// the window they work in).
+#include "plataforma/controles/pagina_texto.h"
+
+#include <QList>
 #include <QString>
 #include <span>
 
@@ -11,7 +15,7 @@ inline constexpr const char *contexto = "Ajuda";
 
 struct Tecla {
     const char *onde;   // where the key works
-    const char *tecla;  // the key
+    const char *tecla;  // the keys, each in brackets: "[Ctrl]+[N]", "[Space] or [Enter]"
     const char *faz;    // what it does
 };
 
@@ -19,7 +23,11 @@ struct Tecla {
 std::span<const Tecla> teclas();
 std::span<const char *const> regras();
 
-// The page, translated: a title, the rules in paragraphs and the table of keys.
-QString pagina();
+// The keys as they read, without the brackets that mark each one.
+QString sem_colchetes(QString teclas);
+
+// The page, translated: the rules under their heading, then the keys under theirs, a group
+// for each window.
+QList<PaginaTexto::Bloco> blocos();
 
 } // namespace ajuda

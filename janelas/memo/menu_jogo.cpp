@@ -5,6 +5,7 @@
 #include "janelas/memo/tmemoria.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/protege.h"
+#include "plataforma/acessibilidade/acessivel_item_menu.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -47,8 +48,8 @@ void MenuJogo::monta()
     item("pausa", tr("Pause"), {}, std::mem_fn(&Tmemoria::pausa))
         ->setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::Key_F3)});
     m_menu->addSeparator();
-    // F1 keeps the help image's message; the page has no key of its own.
-    item("ajuda", tr("Keys and help"), {}, std::mem_fn(&Tmemoria::mostra_ajuda));
+    // F1 is the help key of every desktop program; the help image keeps its message.
+    item("ajuda", tr("Keys and help"), QKeySequence(Qt::Key_F1), std::mem_fn(&Tmemoria::mostra_ajuda));
     item("sobre", tr("About"), {}, std::mem_fn(&Tmemoria::btnsobreClick));
     m_menu->addSeparator();
     item("sair", tr("Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q), std::mem_fn(&Tmemoria::btnsairClick));
@@ -106,7 +107,7 @@ void MenuJogo::escolhe_modo(bool um_jogador)
         m_janela.btnarcadeClick();
 }
 
-void MenuJogo::abre(QPoint global)
+void MenuJogo::abre(QPoint global, bool pelo_teclado)
 {
     // The Menu key may also come as a context event: one menu at a time.
     if (m_menu && m_menu->isVisible())
@@ -114,4 +115,8 @@ void MenuJogo::abre(QPoint global)
     prepara();
     m_menu->popup(global);
     m_janela.prepara_faces_temas();  // Theme… is one of its items
+    // Opened by a key, it stands on its first item, as desktop menus do: a screen reader says
+    // that item and the menu's name at once.
+    if (pelo_teclado)
+        AcessivelItemMenu::abre_no_primeiro(m_menu);
 }

@@ -18,7 +18,8 @@ public:
     // Made when first opened.
     QMenu *menu() const { return m_menu; }
     // Opens at a point of the screen, its items as the game stands; one menu at a time.
-    void abre(QPoint global);
+    // Opened by a key, it stands on its first item.
+    void abre(QPoint global, bool pelo_teclado = false);
     QAction *acao(const char *nome) const;
 
 private:

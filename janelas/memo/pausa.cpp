@@ -57,8 +57,13 @@ bool Pausa::pausada() const
 
 void Pausa::pausa()
 {
-    if (!pode_pausar())
+    if (!pode_pausar()) {
+        // A key that does nothing says why, in a few words (while paused, any key goes on).
+        if (m_estado == Estado::nenhuma)
+            m_aviso->anuncia(m_um_jogador() ? tr("Nothing to pause: the clock starts with the first card.")
+                                            : tr("No pause in a two-player game."));
         return;
+    }
     m_resto_ms = std::max(0, m_relogio->restante());
     m_relogio->define_ligado(false);
     if (!m_cobertura) {
@@ -75,12 +80,14 @@ void Pausa::pausa()
     m_cobertura->setAccessibleName(m_cobertura->texto());
     m_cobertura->raise();
     m_cobertura->show();
+    // The cards are out of sight, a screen reader's flat review too.
+    emit coberta(true);
     // The focus leaves the cards while they are covered; it comes back when the game goes on.
+    // The cover is said as it takes the focus: once, no line of its own.
     m_foco_antes = m_janela->focusWidget();
     m_cobertura->setFocus(Qt::OtherFocusReason);
     m_estado = Estado::pausada;
     qApp->installEventFilter(this);
-    m_aviso->anuncia(m_cobertura->texto());
 }
 
 void Pausa::termina()
@@ -90,6 +97,7 @@ void Pausa::termina()
     m_estado = Estado::nenhuma;
     qApp->removeEventFilter(this);
     m_cobertura->hide();
+    emit coberta(false);
     if (m_foco_antes && m_foco_antes->isVisible())
         m_foco_antes->setFocus(Qt::OtherFocusReason);
 }
@@ -130,6 +138,12 @@ bool Pausa::filtra(QObject *o, QEvent *e)
     case QEvent::KeyPress:
         if (m_estado != Estado::pausada)
             break;
+        // S says the scores and keeps the pause: a player who cannot see the board asks.
+        if (tecla->keyCombination() == QKeyCombination(Qt::NoModifier, Qt::Key_S)) {
+            if (!tecla->isAutoRepeat())
+                emit placar_pedido();
+            return true;
+        }
         // A key held down since it paused the game does not end the pause, nor does a
         // modifier alone: Ctrl+N goes on at its N, and is taken for that alone.
         if (!tecla->isAutoRepeat() && !so_modificador(tecla->key())) {

@@ -1,7 +1,8 @@
 #pragma once
 // The pause of a one-player game whose clock runs: the clock stops where it stood, to the
 // millisecond, and a cover hides the board. Any key or click in the window goes on, and is
-// taken for that alone, with its release (and a menu it would open).
+// taken for that alone, with its release (and a menu it would open); S alone asks for the
+// scores and keeps the pause.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -28,6 +29,12 @@ public:
     void termina();
     // Covers the board while the game is paused; made at the first pause.
     Painel *cobertura() const { return m_cobertura; }
+
+signals:
+    // The board is covered (or shown again): its cards are out of sight.
+    void coberta(bool sim);
+    // S while paused: the scores are said, the pause stays.
+    void placar_pedido();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

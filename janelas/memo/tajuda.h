@@ -1,10 +1,11 @@
 #pragma once
-// The page "Keys and help" of the menu: the rules and the keys (memo/ajuda), read-only, and a
-// Close button. Escape closes it too.
+// The page "Keys and help" (F1, the menu): the rules and the keys (memo/ajuda) on a page read
+// with a caret, by eye or by ear, and a Close button. Escape closes it too. It opens with the
+// caret at the top of the page, which has the focus.
 #include <QDialog>
 
+class PaginaTexto;
 class QPushButton;
-class QTextBrowser;
 
 class TAjuda : public QDialog
 {
@@ -12,10 +13,13 @@ class TAjuda : public QDialog
 public:
     explicit TAjuda(QWidget *pai = nullptr);
 
-    QTextBrowser *texto() const { return m_texto; }
+    PaginaTexto *texto() const { return m_texto; }
     QPushButton *fechar() const { return m_fechar; }
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
-    QTextBrowser *m_texto;
+    PaginaTexto *m_texto;
     QPushButton *m_fechar;
 };

@@ -123,6 +123,8 @@ Tmemoria::Tmemoria(QWidget *pai)
     m_relogio->define_acao([this] { relogioTimer(); });
     monta_teclado();
     m_pausa = new Pausa(this, m_cliente, m_relogio, m_aviso, [this] { return m_jogo.estado.modo_arcade; });
+    connect(m_pausa, &Pausa::coberta, m_fundo, &Tabuleiro::define_coberto);
+    connect(m_pausa, &Pausa::placar_pedido, this, [this] { diz_placar(); });
     m_menu = new MenuJogo(*this);
     m_computador = new Computador(m_jogo, this);
     // The remembered player 2 applies when the player switches to two players.
@@ -316,7 +318,11 @@ void Tmemoria::btnarcadeClick()
 
 void Tmemoria::btntemaClick()
 {
-    janela_temas().exec();
+    Ttemas &t = janela_temas();
+    // The theme chosen is said before the deal that follows (a close without choosing keeps
+    // the theme, and says nothing of it).
+    if (t.exec() == QDialog::Accepted)
+        m_aviso->anuncia(tr("Theme: %1.").arg(Ttemas::nome_tema(tema)));
     // However the picker was closed, the board starts again (a new theme needs new faces).
     m_jogo.btnnovoClick();
 }
@@ -432,9 +438,9 @@ void Tmemoria::mostra_ajuda()
     m_ajuda->exec();
 }
 
-void Tmemoria::abre_menu(QPoint global)
+void Tmemoria::abre_menu(QPoint global, bool pelo_teclado)
 {
-    m_menu->abre(global);
+    m_menu->abre(global, pelo_teclado);
 }
 
 QMenu *Tmemoria::menu() const

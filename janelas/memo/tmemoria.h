@@ -113,8 +113,8 @@ public:
     // Covers the board while the game is paused; made at the first pause.
     Painel *cobertura() const;
     // The menu of every action (a right click anywhere, the Menu key, Shift+F10), opened at a
-    // point of the screen; made when first opened.
-    void abre_menu(QPoint global);
+    // point of the screen; made when first opened. Opened by a key, its first item is chosen.
+    void abre_menu(QPoint global, bool pelo_teclado = false);
     void abre_menu_no_foco();
     QMenu *menu() const;
     // Player 2: a person (none) or the computer at a level. Choosing switches to two players
@@ -166,6 +166,8 @@ private:
     static std::int32_t pergunta_inteiro(const char *prompt);
     // Where the keyboard's menu opens: at the control with the focus (on the board, its card).
     QPoint ponto_do_foco() const;
+    // An arrow key on a tool image: along the row of images, or down to the board.
+    void seta_nas_ferramentas(int tecla);
     // Says the scores, the time or whose turn it is (the S key).
     void diz_placar();
     // What a screen reader is told of the game when the computer plays player 2.

@@ -58,7 +58,7 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
     else if (k == QKeyCombination(Qt::ControlModifier, Qt::Key_Q))
         atalho = &Tmemoria::btnsairClick;
     else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_F1))
-        atalho = &Tmemoria::btnhelpClick;
+        atalho = &Tmemoria::mostra_ajuda;
     else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_M) || k == QKeyCombination(Qt::ShiftModifier, Qt::Key_M))
         atalho = &Tmemoria::troca_som;
     else if (k == QKeyCombination(Qt::NoModifier, Qt::Key_Pause) || k == QKeyCombination(Qt::NoModifier, Qt::Key_F3))
@@ -75,11 +75,15 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
         return true;
     }
     switch (e->key()) {
-    // Moving and pressing keys that no control took (a tool image has no use for arrows).
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+        e->accept();
+        if (e->modifiers() == Qt::NoModifier && !e->isAutoRepeat())
+            protege([&] { seta_nas_ferramentas(e->key()); });
+        return true;
+    // Pressing keys that no control took.
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -90,6 +94,27 @@ bool Tmemoria::tecla_de_jogo(QKeyEvent *e)
     default:
         return false;
     }
+}
+
+void Tmemoria::seta_nas_ferramentas(int tecla)
+{
+    // The tool images are a row, as a toolbar is: Left and Right go along it, Down goes to the
+    // board below it; against an end, a screen reader hears "Edge".
+    const QList<Figura *> linha = {m_btnnovo, m_btnarcade->isHidden() ? m_btnversus : m_btnarcade, m_btntema,
+                                   m_btntop10, m_btnhelp, m_btnsair, m_btnsobre};
+    const qsizetype i = linha.indexOf(qobject_cast<Figura *>(focusWidget()));
+    if (i < 0)
+        return;
+    if (tecla == Qt::Key_Down) {
+        m_fundo->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const qsizetype j = tecla == Qt::Key_Left ? i - 1 : tecla == Qt::Key_Right ? i + 1 : -1;
+    if (j < 0 || j >= linha.size()) {
+        m_aviso->anuncia(tr("Edge"));
+        return;
+    }
+    linha.at(j)->setFocus(tecla == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
 }
 
 // --- What is said -------------------------------------------------------------------
@@ -173,16 +198,9 @@ void Tmemoria::anuncia(Lance lance)
                         .arg(e.vez);
         break;
     case Lance::fim:
-        if (e.modo_arcade) {
-            linha = tr("All pairs found. %1.").arg(QString::fromStdString(m_jogo.texto_vitoria()));
-        } else {
-            const bool um = vencedor(e.pontos1, e.pontos2) == 1;
-            linha = tr("All pairs found. Player %1 won, %2 to %3.")
-                        .arg(um ? 1 : 2)
-                        .arg(um ? e.pontos1 : e.pontos2)
-                        .arg(um ? e.pontos2 : e.pontos1);
-        }
-        break;
+        // The result panel opens at once and says the whole result as it opens (its
+        // description): a line here would be the same result said twice.
+        return;
     }
     m_aviso->anuncia(linha);
 }
@@ -233,7 +251,7 @@ QString Tmemoria::linha_contra_computador(Lance lance) const
 
 void Tmemoria::abre_menu_no_foco()
 {
-    m_menu->abre(mapToGlobal(ponto_do_foco()));
+    m_menu->abre(mapToGlobal(ponto_do_foco()), true);
 }
 
 void Tmemoria::contextMenuEvent(QContextMenuEvent *e)

@@ -164,6 +164,8 @@ Ttemas::Ttemas(QWidget *pai)
 
     setTabOrder(btnfecha, tabMaster);
     setTabOrder(tabMaster, senha);
+    // An arrow against the end of the row of tabs says so, as on the board.
+    tabMaster->tabBar()->installEventFilter(this);
     btnfecha->setFocus();
 
     m_aviso = new AvisoFalado(this);
@@ -346,6 +348,14 @@ void Ttemas::btnfechaClick()
     accept();
 }
 
+QString Ttemas::nome_tema(int base)
+{
+    for (const Aba &a : abas)
+        if (a.base == base)
+            return tr(a.legenda);
+    return {};
+}
+
 void Ttemas::anuncia_tema()
 {
     // The sheet shown, by its tab and its heading, with its place among the tabs.
@@ -389,6 +399,18 @@ void Ttemas::showEvent(QShowEvent *e)
         carrega_faces(tabMaster->currentWidget());
     });
     anuncia_tema();
+}
+
+bool Ttemas::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && o == tabMaster->tabBar() && m_aviso) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const int i = tabMaster->currentIndex();
+        const bool fim = (k->key() == Qt::Key_Left && i == 0) || (k->key() == Qt::Key_Right && i == tabMaster->count() - 1);
+        if (fim && k->modifiers() == Qt::NoModifier && !k->isAutoRepeat())
+            m_aviso->anuncia(tr("Edge"));
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void Ttemas::keyPressEvent(QKeyEvent *e)

@@ -56,6 +56,9 @@ public:
     // the picker at rest holds no face.
     void prepara_faces();
 
+    // The caption of the theme whose base slot is `base`, in the player's language.
+    static QString nome_tema(int base);
+
     // Setting file holding access_code. Empty (the default) means
     // "twinfold.ini" beside the executable. For tests.
     static void define_arquivo_configuracao(const QString &caminho);
@@ -63,6 +66,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     Rotulo *monta_aba(QWidget *aba, const Tema &t);

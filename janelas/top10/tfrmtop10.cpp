@@ -128,6 +128,10 @@ void TfrmTop10::cria_listas()
                 colunas[c][r] = Label[30 * t + 10 * c + r];
         m_listas[t] = new TabelaTop10(this, plmessage, tr(nomes[t]), colunas, t == 0);
     }
+    // Up on the first row, Down on the last, as on the board.
+    m_aviso = new AvisoFalado(this);
+    for (TabelaTop10 *l : m_listas)
+        connect(l, &Tabuleiro::borda, m_aviso, [this] { m_aviso->anuncia(tr("Edge")); });
 }
 
 void TfrmTop10::cria_painel()
@@ -181,6 +185,13 @@ void TfrmTop10::cria_painel()
     edname->setAccessibleName(tr("Your name"));
     setTabOrder(edname, btnclose);
     plmessage->setAccessibleName(tr("Result"));
+    // To a screen reader the panel opens as its result, said once (AcessivelTop10): its lines
+    // are a heading and paragraphs, not loose labels it would read again, and the prompt
+    // names the field.
+    acessivel::define_papel(plaviso, QAccessible::Heading);
+    acessivel::define_papel(plplacar, QAccessible::Paragraph);
+    acessivel::define_papel(plyoutop10, QAccessible::Paragraph);
+    acessivel::define_rotulo_de(plname, edname);
 
     plmessage->raise();
     plmessage->hide();
@@ -323,6 +334,13 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
     plaviso->define_texto(texto(p.aviso));
     if (!p.placar.empty())
         plplacar->define_texto(texto(p.placar));
+    // "15  x  12" is read "15 to 12", as the game's own lines say it.
+    if (m_estado.modo_arcade)
+        plplacar->setAccessibleName(QString());
+    else if (m_estado.pontos1 > m_estado.pontos2)
+        plplacar->setAccessibleName(tr("Player 1: %1 to Player 2: %2").arg(m_estado.pontos1).arg(m_estado.pontos2));
+    else
+        plplacar->setAccessibleName(tr("Player 2: %1 to Player 1: %2").arg(m_estado.pontos2).arg(m_estado.pontos1));
     plyoutop10->setVisible(p.pede_nome);
     plname->setVisible(p.pede_nome);
     ednameChange();
@@ -334,6 +352,21 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
     else
         btnclose->setFocus();
     acessivel::avisa(this, QAccessible::ObjectReorder);
+}
+
+QString TfrmTop10::descricao_resultado() const
+{
+    if (plmessage->isHidden())
+        return {};
+    QStringList partes{tr("All pairs found.")};
+    for (const Painel *p : {plaviso, plplacar, plyoutop10}) {
+        if (p->isHidden())
+            continue;
+        const QString t = p->accessibleName().isEmpty() ? p->texto().trimmed() : p->accessibleName();
+        if (!t.isEmpty())
+            partes << t;
+    }
+    return partes.join(QLatin1Char(' '));
 }
 
 void TfrmTop10::zera_recordes()

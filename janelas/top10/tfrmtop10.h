@@ -57,6 +57,10 @@ public:
     // without one it stays at that screen position.
     void define_origem(QWidget *origem);
 
+    // The result as one text, for screen readers (the panel's own labels, "Gewonnen !" among
+    // them, are too short for one to read out); empty while the tables show.
+    QString descricao_resultado() const;
+
     // The window's outer size, frame included, that the result panel and the table view ask for.
     QSize tamanho_externo() const { return m_externo; }
     Classificacao posicoes() const { return m_posicoes; }
@@ -80,6 +84,8 @@ public:
     Painel *plguardado = nullptr;
     // The two tables as lists of rows, for the keyboard and screen readers.
     const std::array<TabelaTop10 *, 2> &listas() const { return m_listas; }
+    // What a screen reader is told here ("Edge" at either end of a table).
+    AvisoFalado *aviso() const { return m_aviso; }
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -114,6 +120,7 @@ private:
     bool m_exibindo_vitoria = false;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
     std::array<TabelaTop10 *, 2> m_listas{};
+    AvisoFalado *m_aviso = nullptr;
     Classificacao m_posicoes;
     // Whether the panel holds a one-player result that was ranked: a two-player panel saves
     // nothing, whatever the mode when its Close is pressed.

@@ -21,8 +21,12 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QFocusFrame>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QSet>
@@ -32,6 +36,14 @@
 namespace {
 
 const char *const propriedade_fora = "twinfold_fora_da_arvore";
+
+// Qt names keys through these texts ("Ctrl+N", "Space"), in its own translations, which a
+// desktop may lack: the game's give the ones its menu and its controls name.
+[[maybe_unused]] constexpr const char *nomes_de_teclas[] = {
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),  QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    QT_TRANSLATE_NOOP("QShortcut", "Space"), QT_TRANSLATE_NOOP("QShortcut", "Pause"),
+    QT_TRANSLATE_NOOP("QShortcut", "Menu"),  QT_TRANSLATE_NOOP("QShortcut", "F%1"),
+};
 
 // The controls Qt's own factory makes an interface for (besides QDialog and QWidget, which the
 // game's are): each is wrapped, so it reports where it is drawn and answers every question
@@ -114,11 +126,52 @@ qreal escala_tela(const QWidget *w)
     return escala::fator_qt();
 }
 
+// An edit field tells of its caret as it takes the focus, and Qt tells of the focus only
+// after that: a screen reader that hears of the caret first takes the field for the focus
+// without a word, and then hears nothing new. So the field takes its focus (and selects its
+// text, and moves its caret) a moment later, from the event loop, once Qt has told of it.
+class FocoAdiado : public QFocusEvent
+{
+public:
+    using QFocusEvent::QFocusEvent;
+};
+
+class FocoAntesDoCursor : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::FocusIn || !QAccessible::isActive() || dynamic_cast<FocoAdiado *>(e))
+            return false;
+        auto *campo = qobject_cast<QLineEdit *>(o);
+        if (!campo)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        QMetaObject::invokeMethod(
+            campo, [campo, motivo] {
+                // Gone again meanwhile: the field never had it.
+                if (campo->hasFocus()) {
+                    FocoAdiado foco(QEvent::FocusIn, motivo);
+                    QCoreApplication::sendEvent(campo, &foco);
+                }
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+};
+
 } // namespace
 
 void acessivel::instala()
 {
-    static const bool instalada = (QAccessible::installFactory(fabrica), true);
+    static const bool instalada = [] {
+        QAccessible::installFactory(fabrica);
+        qApp->installEventFilter(new FocoAntesDoCursor(qApp));
+        return true;
+    }();
     (void)instalada;
 }
 
@@ -135,7 +188,8 @@ QStringList acessivel::teclas(Acionamento a)
 {
     if (a == Acionamento::nenhum)
         return {};
-    return {QStringLiteral("Space")};
+    // Named as Qt names keys, in the player's language.
+    return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
 }
 
 void acessivel::clica_depois(QObject *alvo, std::function<void()> clique)
@@ -176,6 +230,27 @@ QPoint acessivel::de_tela(const QWidget *w, QPoint p)
     return QPoint(int(std::floor(q.x())), int(std::floor(q.y())));
 }
 
+void acessivel::define_papel(QWidget *w, QAccessible::Role papel)
+{
+    w->setProperty("twinfold_papel", int(papel));
+}
+
+QAccessible::Role acessivel::papel(const QWidget *w, QAccessible::Role padrao)
+{
+    const QVariant v = w->property("twinfold_papel");
+    return v.isValid() ? QAccessible::Role(v.toInt()) : padrao;
+}
+
+void acessivel::define_rotulo_de(QWidget *rotulo, QWidget *controle)
+{
+    rotulo->setProperty("twinfold_rotulo_de", QVariant::fromValue(static_cast<QObject *>(controle)));
+}
+
+QWidget *acessivel::rotulo_de(const QWidget *rotulo)
+{
+    return qobject_cast<QWidget *>(rotulo->property("twinfold_rotulo_de").value<QObject *>());
+}
+
 void acessivel::fora_da_arvore(QWidget *w)
 {
     w->setProperty(propriedade_fora, true);
@@ -193,8 +268,15 @@ QList<QWidget *> acessivel::filhos(const QWidget *w)
     QList<QWidget *> lista;
     for (QObject *o : w->children()) {
         auto *c = qobject_cast<QWidget *>(o);
-        if (!c || c->isWindow() || qobject_cast<QFocusFrame *>(c))
+        if (!c || qobject_cast<QFocusFrame *>(c))
             continue;
+        // A menu open over the window is part of it, as it is to Qt's own menus: a screen
+        // reader stays in the window, and does not say its title again when the menu closes.
+        if (c->isWindow()) {
+            if (c->windowType() == Qt::Popup && c->isVisible())
+                lista.append(c);
+            continue;
+        }
         if (listado(c))
             lista.append(c);
         else
@@ -205,7 +287,7 @@ QList<QWidget *> acessivel::filhos(const QWidget *w)
 
 QObject *acessivel::pai(const QWidget *w)
 {
-    if (w->isWindow())
+    if (w->isWindow() && !(w->windowType() == Qt::Popup && w->parentWidget()))
         return qApp;
     QWidget *p = w->parentWidget();
     while (p && !p->isWindow() && !listado(p))

@@ -38,12 +38,21 @@ QRect na_tela(const QWidget *w, const QRect &r);
 // A point in the screen's pixels in Qt's pixels of w's screen: where an assistive tool points.
 QPoint de_tela(const QWidget *w, QPoint p);
 
+// What assistive tools take one of the game's texts for, where it is not a plain label (the
+// heading of a panel, a paragraph of it), and the control a label names: neither is then read
+// as a loose label of its window.
+void define_papel(QWidget *w, QAccessible::Role papel);
+QAccessible::Role papel(const QWidget *w, QAccessible::Role padrao);
+void define_rotulo_de(QWidget *rotulo, QWidget *controle);
+QWidget *rotulo_de(const QWidget *rotulo);
+
 // A widget that only lays other controls out is not listed to assistive tools: its children
 // take its place under its parent. So is a control the keys and assistive tools must not
 // reach, with no children.
 void fora_da_arvore(QWidget *w);
 bool listado(const QWidget *w);
-// The children of `w` as assistive tools see them, and the parent they see.
+// The children of `w` as assistive tools see them (a menu open over it among them), and the
+// parent they see.
 QList<QWidget *> filhos(const QWidget *w);
 QObject *pai(const QWidget *w);
 

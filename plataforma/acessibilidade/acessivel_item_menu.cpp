@@ -31,6 +31,26 @@ QString AcessivelItemMenu::teclas(const QAction *acao)
     return r;
 }
 
+namespace {
+const char *const propriedade_anuncio = "twinfold_item_com_nome_do_menu";
+} // namespace
+
+void AcessivelItemMenu::abre_no_primeiro(QMenu *menu)
+{
+    if (!menu->property("twinfold_anuncio_ligado").toBool()) {
+        menu->setProperty("twinfold_anuncio_ligado", true);
+        // Once the keys move on, the items are said as they are.
+        QObject::connect(menu, &QMenu::hovered, menu, [menu](QAction *a) {
+            if (menu->property(propriedade_anuncio).value<QObject *>() != a)
+                menu->setProperty(propriedade_anuncio, QVariant());
+        });
+        QObject::connect(menu, &QMenu::aboutToHide, menu, [menu] { menu->setProperty(propriedade_anuncio, QVariant()); });
+    }
+    QAction *primeira = menu->actions().value(0);
+    menu->setProperty(propriedade_anuncio, QVariant::fromValue(static_cast<QObject *>(primeira)));
+    menu->setActiveAction(primeira);
+}
+
 QAction *AcessivelItemMenu::acao() const
 {
     return static_cast<QAction *>(object());
@@ -67,7 +87,9 @@ QString AcessivelItemMenu::text(QAccessible::Text t) const
     case QAccessible::Accelerator:
         return teclas(acao());
     case QAccessible::Description:
-        return acao()->toolTip() != acao()->text() ? acao()->toolTip() : QString();
+        if (m_menu && m_menu->property(propriedade_anuncio).value<QObject *>() == acao())
+            return m_menu->accessibleName();
+        return {};
     default:
         return {};
     }

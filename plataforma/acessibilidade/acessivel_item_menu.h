@@ -18,6 +18,10 @@ public:
     static QMenu *menu_de(QAction *acao);
     // The keys of `acao` as a player reads them: "Ctrl+N", "Pause or F3".
     static QString teclas(const QAction *acao);
+    // Puts a menu just opened on its first item, as desktop menus opened by a key do, and
+    // has that item say the menu's name until the keys move on: a screen reader names no
+    // popup menu, and a name said apart would be cut off by the item's.
+    static void abre_no_primeiro(QMenu *menu);
 
     bool isValid() const override;
     QWindow *window() const override;

@@ -25,7 +25,18 @@ QAccessible::Role AcessivelTexto<W>::role() const
         return QAccessible::Button;
     if (childCount() > 0)
         return QAccessible::Grouping;
-    return QAccessible::StaticText;
+    return acessivel::papel(controle(), QAccessible::StaticText);
+}
+
+template<class W>
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>> AcessivelTexto<W>::relations(QAccessible::Relation r) const
+{
+    auto lista = AcessivelNaTela::relations(r);
+    // A label names its control: Labelled, as Qt says of a label for its buddy.
+    if (QWidget *c = acessivel::rotulo_de(controle()); c && (r & QAccessible::Labelled))
+        if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(c))
+            lista.append({i, QAccessible::Labelled});
+    return lista;
 }
 
 template<class W>

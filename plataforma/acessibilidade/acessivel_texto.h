@@ -15,6 +15,7 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &acao) override;
     QStringList keyBindingsForAction(const QString &acao) const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation r) const override;
 
 private:
     W *controle() const { return static_cast<W *>(widget()); }

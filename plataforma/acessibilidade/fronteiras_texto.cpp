@@ -34,10 +34,9 @@ QList<int> cortes(const QString &texto, QAccessible::TextBoundaryType tipo)
         QTextBoundaryFinder f(tipo_qt, texto);
         f.toStart();
         for (qsizetype p = f.toNextBoundary(); p > 0 && p < n; p = f.toNextBoundary()) {
-            // Between words the finder also marks places where neither a word starts nor one
-            // ends (between two signs): those do not cut.
-            if (tipo == QAccessible::WordBoundary
-                && !(f.boundaryReasons() & (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem)))
+            // A word runs from its start to the next word's, the spaces and signs after it
+            // included, as AT-SPI has it (a screen reader moving by word counts on it).
+            if (tipo == QAccessible::WordBoundary && !(f.boundaryReasons() & QTextBoundaryFinder::StartOfItem))
                 continue;
             if (int(p) > c.last())
                 c.append(int(p));

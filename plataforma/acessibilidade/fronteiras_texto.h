@@ -5,9 +5,9 @@
 // text never returns; this one always does, and quickly.
 //
 // A text is cut into pieces that follow one another: characters as the eye sees them (a
-// letter and its accents are one), words and the runs of spaces or signs between them, the
-// sentences, and the lines, each ending after its line break (a text that ends with one has
-// an empty last line). The position at the end belongs to the last piece, as a caret at the
+// letter and its accents are one), words (each with the spaces and signs that follow it, as
+// AT-SPI has them: "ab cd" is "ab " and "cd"), the sentences, and the lines, each ending after
+// its line break (a text that ends with one has an empty last line). The position at the end belongs to the last piece, as a caret at the
 // end stands on the last word; for characters it stands on nothing (there is no character
 // there). Positions outside the text count as its nearest end, -1 as the end.
 #include <QAccessible>

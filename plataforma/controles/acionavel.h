@@ -30,6 +30,8 @@ public:
     // not news to anyone, a change is told (a screen reader keeps the names it has read).
     void define_nome_falado(const QString &nome);
     const QString &nome_falado() const { return m_nome_falado; }
+    // Tells of a renaming kept back while the control was the focused cell of its board.
+    void avisa_nome_pendente();
 
 signals:
     // Left button pressed and released inside the control (not on a child).
@@ -44,4 +46,5 @@ protected:
 private:
     Acionamento m_acionamento = Acionamento::nenhum;
     QString m_nome_falado;
+    bool m_nome_pendente = false;
 };

@@ -29,10 +29,6 @@ const QColor ouro_borda(154, 110, 0);
 const QColor linha_atual(255, 238, 160, 150);
 const QColor caret(0, 40, 160);
 
-bool letra_ou_numero(const QString &t, int i)
-{
-    return i >= 0 && i < t.size() && t.at(i).isLetterOrNumber();
-}
 } // namespace
 
 // --- Drawing ----------------------------------------------------------------------------
@@ -175,10 +171,8 @@ void PaginaTexto::anda(int passo, bool palavra)
             poe_caret(b + 1, 0);
             return;
         }
+        // By word: to the start of the next word (a word's piece ends there).
         p = fronteiras_texto::trecho(t, p, tipo, Onde::em).fim;
-        // By word: to the start of the next word, past spaces and signs.
-        while (palavra && p < t.size() && !letra_ou_numero(t, p))
-            p = fronteiras_texto::trecho(t, p, tipo, Onde::em).fim;
     } else {
         if (p == 0) {
             if (b == 0)
@@ -186,10 +180,10 @@ void PaginaTexto::anda(int passo, bool palavra)
             poe_caret(b - 1, int(texto_lido(b - 1).size()));
             return;
         }
+        // Back to the start of the word (or character) the caret is in, or else the one before.
         const QString t = texto_lido(b);
-        p = fronteiras_texto::trecho(t, p, tipo, Onde::antes).inicio;
-        while (palavra && p > 0 && !letra_ou_numero(t, p))
-            p = fronteiras_texto::trecho(t, p, tipo, Onde::antes).inicio;
+        const int inicio = fronteiras_texto::trecho(t, p, tipo, Onde::em).inicio;
+        p = inicio < p ? inicio : fronteiras_texto::trecho(t, p, tipo, Onde::antes).inicio;
     }
     poe_caret(b, p);
 }

@@ -23,10 +23,14 @@ void Tabuleiro::define_celula_foco(int celula)
 {
     if (celula < 0 || celula >= m_celulas.size() || celula == m_foco)
         return;
+    const int antes = m_foco;
     m_foco = celula;
     AnelFoco::atualiza(this);
     if (hasFocus())
         avisa_foco();
+    // After the new cell is the focus: a renaming of the one left is no longer read out.
+    if (auto *a = qobject_cast<Acionavel *>(m_celulas.at(antes)))
+        a->avisa_nome_pendente();
 }
 
 QRect Tabuleiro::area_foco() const
@@ -91,6 +95,14 @@ void Tabuleiro::focusInEvent(QFocusEvent *e)
                 avisa_foco();
         },
         Qt::QueuedConnection);
+}
+
+void Tabuleiro::focusOutEvent(QFocusEvent *e)
+{
+    Painel::focusOutEvent(e);
+    // From the loop, once Qt has told of the new focus.
+    if (auto *a = m_celulas.isEmpty() ? nullptr : qobject_cast<Acionavel *>(m_celulas.at(m_foco)))
+        QMetaObject::invokeMethod(a, [a] { a->avisa_nome_pendente(); }, Qt::QueuedConnection);
 }
 
 void Tabuleiro::keyPressEvent(QKeyEvent *e)
