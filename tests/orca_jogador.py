@@ -7,11 +7,17 @@ line of its debug file, which is read as it grows. The player never presses KP_E
 "where am I"): every card it knows, it heard when the card turned.
 
 Checked on the way: the deal is said after every new game; entering the board names the focused
-card; each first card's face is said as it turns; no "return" follows a name; the Top 10 rows
+card; Shift+F10 opens the menu on its first item, said with its key and the menu's name; F1
+opens the page Keys and help, whose lines Down reads one by one; in the theme picker the code
+field is moved through by word and by character and the game answers on, Edge is said at the
+last tab and the theme chosen is said; each first card's face is said as it turns; no "return"
+follows a name; in the result panel's name field the same keys are answered; the Top 10 rows
 are read by Tab and the arrow keys once the name is entered; and at the automatic scale on a
-1920 x 1080 screen (1.75) a point at a card's real centre names that card (Orca's mouse review).
-Then a whole two-player game against the computer ("easy", kept in the settings file, at a
-quicker pace): the turn passing to it is said, and every card it turns, with its place.
+1920 x 1080 screen (1.75) a point at a card's real centre names that card (Orca's mouse review),
+and the picker's button and the name field are reported where they are drawn (AT-SPI extents),
+a point at their centres finding them. Then a whole two-player game against the computer
+("easy", kept in the settings file, at a quicker pace): the turn passing to it is said, and
+every card it turns, with its place.
 
 Usage: orca_jogador.py TWINFOLD [--transcricao FILE]. Exit status 77 where the tools are missing.
 """
@@ -226,9 +232,9 @@ class Sessao:
     def aponta(self, x, y):
         subprocess.run(['xdotool', 'mousemove', str(x), str(y)], env=self.env, check=True)
 
-    def janela_jogo(self):
-        """Place and size of the game's client window on the screen."""
-        saida = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', 'Twinfold  2',
+    def janela_jogo(self, nome='Twinfold  2'):
+        """Place and size of a window of the game, by its title, on the screen (its client)."""
+        saida = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', nome,
                                 'getwindowgeometry', '--shell'],
                                env=self.env, capture_output=True, text=True, timeout=20).stdout
         valores = dict(l.split('=', 1) for l in saida.split() if '=' in l)
@@ -515,6 +521,137 @@ def confere(condicao, mensagem):
         raise Falha(mensagem)
 
 
+def extensao(nome, papel):
+    """Where the game tells assistive tools its control named `nome` lies, in the screen's pixels,
+    and what they find at that place's centre, asked from its window down (AT-SPI, as a magnifier
+    and Orca's mouse review ask)."""
+    import pyatspi  # here only: importing it connects to the accessibility bus
+    desktop = pyatspi.Registry.getDesktop(0)
+    jogo = next(a for a in desktop if a and a.name == 'Twinfold')
+    achado = pyatspi.findDescendant(jogo, lambda o: o and o.name == nome and o.getRoleName() == papel)
+    confere(achado is not None, 'no %s named %r' % (papel, nome))
+    e = achado.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    janela = achado
+    while janela.parent and janela.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        janela = janela.parent
+    centro = (e.x + e.width // 2, e.y + e.height // 2)
+    no_centro = janela.queryComponent().getAccessibleAtPoint(centro[0], centro[1], pyatspi.DESKTOP_COORDS)
+    while no_centro is not None and no_centro != achado:
+        dentro = no_centro.queryComponent().getAccessibleAtPoint(centro[0], centro[1], pyatspi.DESKTOP_COORDS)
+        if dentro is None or dentro == no_centro:
+            break
+        no_centro = dentro
+    return (e.x, e.y, e.width, e.height), no_centro == achado
+
+
+def confere_lugar(sessao, titulo, nome, papel, onde, escala=1.75):
+    """The control `nome` is reported where it is drawn: `onde` (x, y, w, h) in the game's units
+    from the corner of the window titled `titulo`, at `escala`; a point at its centre finds it."""
+    x, y, _, _ = sessao.janela_jogo(titulo)
+    esperado = (x + round(onde[0] * escala), y + round(onde[1] * escala), round(onde[2] * escala), round(onde[3] * escala))
+    dito, achado = extensao(nome, papel)
+    confere(all(abs(a - b) <= 2 for a, b in zip(dito, esperado)),
+            '%s %r reported at %s, drawn at %s' % (papel, nome, dito, esperado))
+    confere(achado, 'nothing named %r found at its centre %s' % (nome, dito))
+    return 'the %s %r reported at %s, drawn at %s' % (papel, nome, dito, esperado)
+
+
+def responde(fala, o_que, prazo=10.0):
+    """The next line Orca says that is not a key's echo."""
+    return fala.espera(lambda l: not eco_de_tecla(l), prazo, o_que)
+
+
+def menu_pagina_e_temas(sessao, fala, resumo):
+    """The menu by Shift+F10, the page Keys and help read with the arrows, and the theme picker:
+    its code field moved through by word and by character, its button where it is drawn, Edge
+    at its last tab, and the theme chosen said."""
+    fala.marca_agora()
+    sessao.tecla('shift+F10')
+    primeiro = fala.espera(lambda l: l.startswith('New game'), o_que='the menu\'s first item')
+    confere('Ctrl+N' in primeiro, 'the first item said without its key: %r' % primeiro)
+    confere('Game menu' in primeiro, 'the menu not named as it opens: %r' % primeiro)
+    sessao.tecla('Down')
+    fala.espera(lambda l: l.startswith('One player'), o_que='the second item')
+    fala.marca_agora()
+    sessao.tecla('Escape')
+    fala.espera(lambda l: l.startswith('Row '), o_que='the card again after the menu')
+    resumo.append('Shift+F10: %r' % primeiro)
+
+    fala.marca_agora()
+    sessao.tecla('F1')
+    fala.espera(lambda l: l.startswith('How to play') and 'heading' in l, o_que='the page\'s first heading')
+    lidas = []
+    for _ in range(3):
+        fala.marca_agora()
+        sessao.tecla('Down')
+        lidas.append(responde(fala, 'a line of the page on Down'))
+    confere(lidas[0].startswith('Fifty-four cards') and len(set(lidas)) == 3, 'the page\'s lines: %r' % lidas)
+    fala.marca_agora()
+    sessao.tecla('ctrl+End')
+    ultima = responde(fala, 'the last line on Ctrl+End')
+    fala.marca_agora()
+    sessao.tecla('Escape')
+    fala.espera(lambda l: l.startswith('Row '), o_que='the card again after the page')
+    resumo.append('the page read by Down: %r; Ctrl+End: %r' % (lidas, ultima))
+
+    # The picker, from the menu: Theme… is its fourth item.
+    fala.marca_agora()
+    sessao.tecla('shift+F10')
+    fala.espera(lambda l: l.startswith('New game'), o_que='the menu')
+    sessao.tecla('Down', 'Down', 'Down')
+    fala.espera(lambda l: l.startswith('Theme'), o_que='the item Theme')
+    fala.marca_agora()
+    sessao.tecla('space')
+    fala.espera_texto('Default, tab 1 of 5', prazo=15)
+    resumo.append(confere_lugar(sessao, 'Pick a theme !', 'Chose & Close', 'push button', (8, 480, 561, 38)))
+    sessao.tecla('Tab')
+    fala.espera(lambda l: 'page tab list' in l, o_que='the row of tabs')
+    fala.marca_agora()
+    sessao.tecla('Tab')
+    fala.espera(lambda l: l.startswith('Code'), o_que='the code field on Tab')
+    sessao.digita('ab cd')
+    for teclas, o_que in (('ctrl+Left', 'a word'), ('ctrl+Left', 'a word'), ('Right', 'a character'),
+                          ('ctrl+Right', 'a word'), ('End', 'the end')):
+        time.sleep(0.3)
+        fala.marca_agora()
+        sessao.tecla(teclas)
+        dito = responde(fala, '%s on %s in the code field' % (o_que, teclas))
+        resumo.append('code field, %s: %r' % (teclas, dito))
+    # The game still answers: back to the tabs, to the last one, and against its end.
+    fala.marca_agora()
+    sessao.tecla('shift+Tab')
+    fala.espera(lambda l: 'page tab list' in l, o_que='the row of tabs again')
+    sessao.tecla('End')
+    fala.espera_texto('tab 5 of 5')
+    fala.marca_agora()
+    sessao.tecla('Right')
+    fala.espera(lambda l: l == 'Edge', o_que='Edge at the last tab')
+    # The button, and Space.
+    fala.marca_agora()
+    sessao.tecla('shift+Tab')
+    fala.espera_texto('Chose & Close push button')
+    fala.marca_agora()
+    sessao.tecla('space')
+    tema = fala.espera(lambda l: l.startswith('Theme: '), o_que='the theme chosen')
+    fala.espera_texto('New game, one player.')
+    resumo.append('the theme chosen said: %r' % tema)
+
+
+def nome_no_painel(sessao, fala, resumo):
+    """The result panel's name field, typed into and moved through by word and by character,
+    where it is drawn."""
+    fala.espera_texto('Your name', prazo=10)
+    sessao.digita('Orca Ana')
+    for teclas, o_que in (('ctrl+Left', 'a word'), ('Left', 'a character'), ('ctrl+Right', 'a word')):
+        time.sleep(0.3)
+        fala.marca_agora()
+        sessao.tecla(teclas)
+        dito = responde(fala, '%s on %s in the name field' % (o_que, teclas))
+        resumo.append('name field, %s: %r' % (teclas, dito))
+    # The panel's client: the window's corner, the name's panel at 16, 192, the field at 152, 8.
+    resumo.append(confere_lugar(sessao, 'Top 10', 'Your name', 'text', (16 + 152, 192 + 8, 161, 26)))
+
+
 def partida(sessao, fala, resumo):
     jogador = Jogador(sessao, fala)
 
@@ -551,13 +688,16 @@ def partida(sessao, fala, resumo):
     fala.espera(lambda l: l.startswith('Row 2, column 2, face down'), o_que='the focused card on Shift+Tab')
     resumo.append('Shift+Tab into the board named its focused card')
 
+    menu_pagina_e_temas(sessao, fala, resumo)
+    # The deal after the picker puts the focus back on the first card.
+    jogador = Jogador(sessao, fala)
+
     tentativas = jogador.joga()
-    fim = fala.espera(lambda l: l.startswith('All pairs found.'), o_que='the end of the game')
+    fim = fala.espera(lambda l: 'All pairs found.' in l, o_que='the end of the game')
     resumo.append('won in %d attempts: %s' % (tentativas, fim))
 
     # The result panel: the name, Tab to Close, Space.
-    fala.espera_texto('Your name', prazo=10)
-    sessao.digita('Orca')
+    nome_no_painel(sessao, fala, resumo)
     fala.marca_agora()
     sessao.tecla('Tab')
     fala.espera_texto('Close push button')
@@ -565,7 +705,7 @@ def partida(sessao, fala, resumo):
     sessao.tecla('space')
     # The tables: on the first row of the first one.
     primeira = fala.espera(lambda l: l.startswith('1: '), o_que='the first row of the tables')
-    confere('Orca' in primeira, 'the new result is not the first row: %r' % primeira)
+    confere('Orca Ana' in primeira, 'the new result is not the first row: %r' % primeira)
     fala.marca_agora()
     sessao.tecla('Down')
     fala.espera(lambda l: l.startswith('2: '), o_que='the second row on Down')

@@ -5,7 +5,11 @@
 // pixels.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "janelas/memo/tmemoria.h"
+#include "janelas/memo/tajuda.h"
+#include "janelas/temas/ttemas.h"
 #include "janelas/top10/tfrmtop10.h"
+#include "plataforma/acessibilidade/linha_pagina.h"
+#include "plataforma/controles/pagina_texto.h"
 #include "plataforma/imagens/animacao.h"
 #include "plataforma/sistema/escala.h"
 #include "plataforma/controles/figura.h"
@@ -16,6 +20,11 @@
 #include "janelas_de_teste.h"
 
 #include <QAccessible>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -256,8 +265,9 @@ private slots:
     }
 
     // Assistive tools get places in the screen's pixels at any factor: the window, each card,
-    // a Top 10 row; and a point at a card's or a row's real centre, asked from the window
-    // down, names that card or row (what a screen reader's mouse review asks).
+    // a Top 10 row, Qt's own controls (a button, an edit field, the tabs and a tab, a menu and
+    // its item) and the page of keys; and a point at a control's real centre, asked from the
+    // window down, names that control (what a screen reader's mouse review asks).
     void acessivel_em_pixels_da_tela_data()
     {
         QTest::addColumn<QByteArray>("fator");
@@ -300,6 +310,63 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(linha)->rect(), real(linha));
             QCOMPARE(em(QAccessible::queryAccessibleInterface(frmTop10), real(linha).center()), static_cast<QObject *>(linha));
             frmTop10->hide();
+
+            // Qt's own controls too: the picker's button, code field and tabs (a tab has no
+            // object of its own), the result panel's name field, the page of keys' text and
+            // Close, an item of the menu.
+            temas->show();
+            QVERIFY(QTest::qWaitForWindowExposed(temas));
+            for (QWidget *w : std::initializer_list<QWidget *>{temas->btnfecha, temas->senha, temas->tabMaster->tabBar()}) {
+                QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+                QCOMPARE(i->rect(), real(w));
+                // The field lies on the button: at its centre, the field.
+                if (w != temas->tabMaster->tabBar())
+                    QCOMPARE(em(QAccessible::queryAccessibleInterface(temas), real(w).center()), static_cast<QObject *>(w));
+            }
+            QTabBar *abas = temas->tabMaster->tabBar();
+            QAccessibleInterface *aba = QAccessible::queryAccessibleInterface(abas)->child(2);
+            const QRect r = abas->tabRect(2);
+            const QRect aba_real = QRect(real(abas).topLeft() + QPoint(int(std::lround(r.x() * f)), int(std::lround(r.y() * f))),
+                                         QSize(int(std::lround(r.width() * f)), int(std::lround(r.height() * f))));
+            QVERIFY2(std::abs(aba->rect().x() - aba_real.x()) <= 1 && std::abs(aba->rect().width() - aba_real.width()) <= 1,
+                     qPrintable(QStringLiteral("tab at %1,%2 %3 wide, drawn at %4,%5 %6 wide")
+                                    .arg(aba->rect().x()).arg(aba->rect().y()).arg(aba->rect().width())
+                                    .arg(aba_real.x()).arg(aba_real.y()).arg(aba_real.width())));
+            const QPoint centro_aba = aba->rect().center();
+            QCOMPARE(QAccessible::queryAccessibleInterface(abas)->childAt(centro_aba.x(), centro_aba.y()), aba);
+            // The code field's first letter lies in the field.
+            temas->senha->setText(QStringLiteral("ab"));
+            QVERIFY(real(temas->senha).contains(QAccessible::queryAccessibleInterface(temas->senha)->textInterface()->characterRect(0)));
+            temas->hide();
+
+            frmTop10->plmessage->show();
+            frmTop10->show();
+            QVERIFY(QTest::qWaitForWindowExposed(frmTop10));
+            QCOMPARE(QAccessible::queryAccessibleInterface(frmTop10->edname)->rect(), real(frmTop10->edname));
+            frmTop10->hide();
+            frmTop10->plmessage->hide();
+
+            TAjuda ajuda(memoria);
+            ajuda.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&ajuda));
+            QCOMPARE(QAccessible::queryAccessibleInterface(ajuda.fechar())->rect(), real(ajuda.fechar()));
+            QCOMPARE(QAccessible::queryAccessibleInterface(ajuda.texto())->rect(), real(ajuda.texto()));
+            QAccessibleInterface *titulo = QAccessible::queryAccessibleInterface(ajuda.texto()->linha(0));
+            QVERIFY(real(ajuda.texto()).contains(titulo->rect()));
+            QCOMPARE(em(QAccessible::queryAccessibleInterface(&ajuda), titulo->rect().center()),
+                     static_cast<QObject *>(ajuda.texto()->linha(0)));
+            ajuda.hide();
+
+            memoria->abre_menu(memoria->mapToGlobal(QPoint(10, 10)));
+            QMenu *menu = memoria->menu();
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QAction *novo = menu->actions().value(0);
+            const QRect geometria = menu->actionGeometry(novo);
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(novo);
+            const QPoint canto = menu->mapToGlobal(geometria.topLeft());
+            QCOMPARE(item->rect().topLeft(), QPoint(int(std::lround(canto.x() * f)), int(std::lround(canto.y() * f))));
+            QCOMPARE(QAccessible::queryAccessibleInterface(menu)->rect(), real(menu));
+            menu->close();
         }
         qputenv("TWINFOLD_SCALE", "1.5");
         escala::aplica(QGuiApplication::primaryScreen(), cliente());

@@ -4,6 +4,7 @@
 // the keys of the theme picker, the Top 10 window and the About window.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "plataforma/som/toca_som.h"
+#include "janelas/memo/tajuda.h"
 #include "janelas/memo/tmemoria.h"
 #include "plataforma/controles/anel_foco.h"
 #include "plataforma/imagens/animacao.h"
@@ -400,8 +401,8 @@ void tst_teclado::ferramentas()
     }
 }
 
-// Ctrl+N deals, Ctrl+Q ends as EXIT does, F1 shows the help image's message; from the board
-// or from a tool image alike, and a held shortcut acts once.
+// Ctrl+N deals, Ctrl+Q ends as EXIT does, F1 opens the page Keys and help (the help image
+// keeps its message); from the board or from a tool image alike, and a held shortcut acts once.
 void tst_teclado::atalhos_data()
 {
     QTest::addColumn<int>("tecla");
@@ -430,6 +431,12 @@ void tst_teclado::atalhos()
     if (numa_ferramenta)
         this->tecla(Qt::Key_Tab, Qt::NoModifier);
     silencia();
+    int paginas = 0;
+    if (efeito == QLatin1String("help"))
+        no_modal([&](QWidget *j) {
+            paginas += j == memoria->janela_ajuda();
+            QTest::keyClick(j, Qt::Key_Escape);
+        });
     const auto m = Qt::KeyboardModifiers(modificador);
     QTest::keyPress(memoria->windowHandle(), Qt::Key(tecla), m);
     // Held down: the window system repeats the press.
@@ -439,8 +446,8 @@ void tst_teclado::atalhos()
 
     QCOMPARE(e().selecao, efeito == QLatin1String("deal") ? 0 : 1);
     QCOMPARE(nome_som(), efeito == QLatin1String("deal") ? QStringLiteral("gongo.wav") : QString());
-    QCOMPARE(mensagens, efeito == QLatin1String("help") ? QStringList{QStringLiteral("Sorry, not avaliable ...")}
-                                                         : QStringList{});
+    QCOMPARE(paginas, efeito == QLatin1String("help") ? 1 : 0);
+    QVERIFY(mensagens.isEmpty());
     QCOMPARE(memoria->isVisible(), efeito != QLatin1String("exit"));
 }
 

@@ -4,6 +4,7 @@
 #include "plataforma/som/toca_som.h"
 #include "regras/conversao.h"
 #include "janelas/memo/tajuda.h"
+#include "plataforma/controles/pagina_texto.h"
 #include "plataforma/controles/acionavel.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/controles/figura.h"
@@ -24,7 +25,6 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QXmlStreamReader>
 
 namespace {
@@ -118,8 +118,9 @@ QMap<QString, QString> textos(QWidget *raiz)
             poe("text", p->texto());
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             poe("text", b->text());
-        if (auto *b = qobject_cast<QTextBrowser *>(w))
-            poe("text", b->toPlainText());
+        if (auto *p = qobject_cast<PaginaTexto *>(w))
+            for (int b = 0; b < p->total_blocos(); ++b)
+                poe(qPrintable(QStringLiteral("block%1").arg(b)), p->texto_lido(b));
         if (auto *b = qobject_cast<QTabBar *>(w))
             for (int i = 0; i < b->count(); ++i)
                 poe(qPrintable(QStringLiteral("tab%1").arg(i)), b->tabText(i));
@@ -298,6 +299,10 @@ void tst_traducoes::completas_e_em_dia()
         QVERIFY2(m.tipo.isEmpty() && !m.traducao.trimmed().isEmpty(), qPrintable(onde));
         QVERIFY2(marcadores(m.fonte) == marcadores(m.traducao), qPrintable(onde + " -> " + m.traducao));
         QVERIFY2(tem_tecla_de_acesso(m.fonte) == tem_tecla_de_acesso(m.traducao), qPrintable(onde + " -> " + m.traducao));
+        // The page draws each key in brackets as a key cap: as many caps in every language.
+        QVERIFY2(m.fonte.count(QLatin1Char('[')) == m.traducao.count(QLatin1Char('['))
+                     && m.fonte.count(QLatin1Char(']')) == m.traducao.count(QLatin1Char(']')),
+                 qPrintable(onde + " -> " + m.traducao));
     }
 }
 

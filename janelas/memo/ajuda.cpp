@@ -101,10 +101,10 @@ QList<PaginaTexto::Bloco> blocos()
 {
     using Tipo = PaginaTexto::Tipo;
     QList<PaginaTexto::Bloco> b;
-    b.append({Tipo::titulo, QCoreApplication::translate(contexto, "How to play"), {}});
+    b.append({Tipo::titulo, QCoreApplication::translate("Ajuda", "How to play"), {}});
     for (const char *r : paragrafos)
         b.append({Tipo::paragrafo, traduzido(r), {}});
-    b.append({Tipo::titulo, QCoreApplication::translate(contexto, "Keys"), {}});
+    b.append({Tipo::titulo, QCoreApplication::translate("Ajuda", "Keys"), {}});
     QString grupo;
     for (const Tecla &t : tabela) {
         // Each window's keys under its name, as a heading.

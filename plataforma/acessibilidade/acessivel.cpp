@@ -37,14 +37,6 @@ namespace {
 
 const char *const propriedade_fora = "twinfold_fora_da_arvore";
 
-// Qt names keys through these texts ("Ctrl+N", "Space"), in its own translations, which a
-// desktop may lack: the game's give the ones its menu and its controls name.
-[[maybe_unused]] constexpr const char *nomes_de_teclas[] = {
-    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),  QT_TRANSLATE_NOOP("QShortcut", "Shift"),
-    QT_TRANSLATE_NOOP("QShortcut", "Space"), QT_TRANSLATE_NOOP("QShortcut", "Pause"),
-    QT_TRANSLATE_NOOP("QShortcut", "Menu"),  QT_TRANSLATE_NOOP("QShortcut", "F%1"),
-};
-
 // The controls Qt's own factory makes an interface for (besides QDialog and QWidget, which the
 // game's are): each is wrapped, so it reports where it is drawn and answers every question
 // about its text.
@@ -188,7 +180,7 @@ QStringList acessivel::teclas(Acionamento a)
 {
     if (a == Acionamento::nenhum)
         return {};
-    // Named as Qt names keys, in the player's language.
+    // Named as Qt names keys, in the player's language (traducoes/textos_qt.cpp).
     return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
 }
 

@@ -36,6 +36,17 @@ int AcessivelNaTela::indexOfChild(const QAccessibleInterface *filho) const
     return int(acessivel::filhos(widget()).indexOf(qobject_cast<QWidget *>(filho->object())));
 }
 
+QAccessibleInterface *AcessivelNaTela::childAt(int x, int y) const
+{
+    // Later children lie above earlier ones (Qt paints them in this order).
+    for (int i = childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface *c = child(i);
+        if (c && c->isValid() && !c->state().invisible && c->rect().contains(x, y))
+            return c;
+    }
+    return nullptr;
+}
+
 QString AcessivelNaTela::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())

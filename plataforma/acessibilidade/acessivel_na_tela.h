@@ -14,5 +14,7 @@ public:
     int childCount() const override;
     QAccessibleInterface *child(int indice) const override;
     int indexOfChild(const QAccessibleInterface *filho) const override;
+    // The child drawn on top at a point of the screen (a field lying on a button is found).
+    QAccessibleInterface *childAt(int x, int y) const override;
     QString text(QAccessible::Text t) const override;
 };
