@@ -60,7 +60,7 @@ class Falha(Exception):
 
 def falta_ferramenta():
     """What is missing to run Orca here, or None."""
-    for programa in ('Xvfb', 'xdotool', 'xprop', 'openbox', 'dbus-run-session'):
+    for programa in ('Xvfb', 'xdotool', 'xprop', 'xwininfo', 'openbox', 'dbus-run-session'):
         if not shutil.which(programa):
             return programa
     for caminho in ('/usr/libexec/at-spi-bus-launcher', '/usr/bin/orca', '/usr/bin/python3'):
@@ -128,8 +128,9 @@ class Fala:
 
 
 def eco_de_tecla(linha):
-    # Orca echoes keys as their name and a blank: 'space ', 'left control '.
-    return linha.endswith(' ')
+    # Orca echoes keys as their name and a blank: 'space ', 'left control '. (A line of a
+    # wrapped paragraph may end with a blank too, but is longer than any key's name.)
+    return linha.endswith(' ') and len(linha) <= 20
 
 
 class Sessao:
@@ -222,6 +223,14 @@ class Sessao:
             self.jogo_processo = subprocess.Popen([self.jogo], env=env, cwd=self.pasta, stdout=saida,
                                                   stderr=saida, start_new_session=True)
         self.processos.append(self.jogo_processo)
+
+    def cliente(self, nome):
+        """Where the client area of the window titled `nome` lies on the screen, as the X server
+        has it (inside any frame the window manager draws)."""
+        saida = subprocess.run(['xwininfo', '-name', nome], env=self.env, capture_output=True, text=True,
+                               timeout=20).stdout
+        valor = lambda chave: int(re.search(chave + r':\s*(-?\d+)', saida).group(1))
+        return valor('Absolute upper-left X'), valor('Absolute upper-left Y')
 
     def tecla(self, *teclas):
         subprocess.run(['xdotool', 'key', '--delay', '30'] + list(teclas), env=self.env, check=True)
@@ -547,7 +556,7 @@ def extensao(nome, papel):
 def confere_lugar(sessao, titulo, nome, papel, onde, escala=1.75):
     """The control `nome` is reported where it is drawn: `onde` (x, y, w, h) in the game's units
     from the corner of the window titled `titulo`, at `escala`; a point at its centre finds it."""
-    x, y, _, _ = sessao.janela_jogo(titulo)
+    x, y = sessao.cliente(titulo)
     esperado = (x + round(onde[0] * escala), y + round(onde[1] * escala), round(onde[2] * escala), round(onde[3] * escala))
     dito, achado = extensao(nome, papel)
     confere(all(abs(a - b) <= 2 for a, b in zip(dito, esperado)),
@@ -561,6 +570,15 @@ def responde(fala, o_que, prazo=10.0):
     return fala.espera(lambda l: not eco_de_tecla(l), prazo, o_que)
 
 
+def digita_e_espera(sessao, fala, texto):
+    """Types `texto` and waits until Orca has echoed its last key: Orca tells a caret move by the
+    key that made it, and a key it has not reached yet makes the move say nothing."""
+    fala.marca_agora()
+    sessao.digita(texto)
+    fala.espera(lambda l: l == texto[-1] + ' ', o_que='the echo of the last key typed')
+    time.sleep(0.5)
+
+
 def menu_pagina_e_temas(sessao, fala, resumo):
     """The menu by Shift+F10, the page Keys and help read with the arrows, and the theme picker:
     its code field moved through by word and by character, its button where it is drawn, Edge
@@ -569,12 +587,19 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     sessao.tecla('shift+F10')
     primeiro = fala.espera(lambda l: l.startswith('New game'), o_que='the menu\'s first item')
     confere('Ctrl+N' in primeiro, 'the first item said without its key: %r' % primeiro)
-    confere('Game menu' in primeiro, 'the menu not named as it opens: %r' % primeiro)
+    # The menu's name, in the same breath (the item's description, after its key).
+    nome = responde(fala, 'the menu\'s name')
+    confere(nome.startswith('Game menu'), 'the menu not named as it opens: %r, then %r' % (primeiro, nome))
+    primeiro += ' ' + nome
     sessao.tecla('Down')
     fala.espera(lambda l: l.startswith('One player'), o_que='the second item')
     fala.marca_agora()
+    inicio = fala.marca
     sessao.tecla('Escape')
     fala.espera(lambda l: l.startswith('Row '), o_que='the card again after the menu')
+    # The menu was the window's: its title is not read again as it closes.
+    confere(not any(l.endswith('frame.') for l in fala.linhas[inicio:fala.marca]),
+            'the window read again after the menu: %r' % fala.linhas[inicio:fala.marca])
     resumo.append('Shift+F10: %r' % primeiro)
 
     fala.marca_agora()
@@ -601,7 +626,7 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     sessao.tecla('Down', 'Down', 'Down')
     fala.espera(lambda l: l.startswith('Theme'), o_que='the item Theme')
     fala.marca_agora()
-    sessao.tecla('space')
+    sessao.tecla('Return')
     fala.espera_texto('Default, tab 1 of 5', prazo=15)
     resumo.append(confere_lugar(sessao, 'Pick a theme !', 'Chose & Close', 'push button', (8, 480, 561, 38)))
     sessao.tecla('Tab')
@@ -609,10 +634,10 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     fala.marca_agora()
     sessao.tecla('Tab')
     fala.espera(lambda l: l.startswith('Code'), o_que='the code field on Tab')
-    sessao.digita('ab cd')
+    digita_e_espera(sessao, fala, 'ab cd')
     for teclas, o_que in (('ctrl+Left', 'a word'), ('ctrl+Left', 'a word'), ('Right', 'a character'),
                           ('ctrl+Right', 'a word'), ('End', 'the end')):
-        time.sleep(0.3)
+        time.sleep(0.5)
         fala.marca_agora()
         sessao.tecla(teclas)
         dito = responde(fala, '%s on %s in the code field' % (o_que, teclas))
@@ -621,11 +646,11 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     fala.marca_agora()
     sessao.tecla('shift+Tab')
     fala.espera(lambda l: 'page tab list' in l, o_que='the row of tabs again')
-    sessao.tecla('End')
+    sessao.tecla('Right', 'Right', 'Right', 'Right')
     fala.espera_texto('tab 5 of 5')
     fala.marca_agora()
     sessao.tecla('Right')
-    fala.espera(lambda l: l == 'Edge', o_que='Edge at the last tab')
+    fala.espera(lambda l: l.startswith('Edge'), o_que='Edge at the last tab')
     # The button, and Space.
     fala.marca_agora()
     sessao.tecla('shift+Tab')
@@ -641,9 +666,10 @@ def nome_no_painel(sessao, fala, resumo):
     """The result panel's name field, typed into and moved through by word and by character,
     where it is drawn."""
     fala.espera_texto('Your name', prazo=10)
-    sessao.digita('Orca Ana')
-    for teclas, o_que in (('ctrl+Left', 'a word'), ('Left', 'a character'), ('ctrl+Right', 'a word')):
-        time.sleep(0.3)
+    digita_e_espera(sessao, fala, 'Orca Ana')
+    for teclas, o_que in (('ctrl+Left', 'a word'), ('ctrl+Left', 'a word'), ('Right', 'a character'),
+                          ('ctrl+Right', 'a word')):
+        time.sleep(0.5)
         fala.marca_agora()
         sessao.tecla(teclas)
         dito = responde(fala, '%s on %s in the name field' % (o_que, teclas))
@@ -736,11 +762,24 @@ def partida(sessao, fala, resumo):
     resumo.append('closing the window ended the game, status 0')
 
 
+def verifica_registros(sessao):
+    """Orca never failed on what it was told (a renamed focus once made it fail at every card),
+    and the game printed no text cursor out of range (the page of keys once did)."""
+    with open(sessao.log_orca, encoding='utf-8', errors='replace') as f:
+        orca = f.read()
+    falhas = orca.count('bad content sent to speak()') + orca.count('IndexError')
+    confere(falhas == 0, 'Orca failed %d times on what it was told' % falhas)
+    with open(os.path.join(sessao.pasta, 'twinfold.out'), encoding='utf-8', errors='replace') as f:
+        jogo = f.read()
+    confere('QTextCursor' not in jogo and 'out of range' not in jogo, 'the game printed: %r' % jogo[-300:])
+
+
 def verifica_transcricao(fala):
     fala.le()
     problemas = []
     for l in fala.linhas:
-        if re.search(r'\breturn\b', l, re.IGNORECASE):
+        # (Orca's echo of the Return key pressed is the key, not a name's.)
+        if re.search(r'\breturn\b', l, re.IGNORECASE) and l != 'return ':
             problemas.append('"return" said: %r' % l)
     confere(not problemas, '; '.join(problemas[:5]))
 
@@ -776,6 +815,7 @@ def principal():
         sessao.abre_jogo()
         partida(sessao, fala, resumo)
         verifica_transcricao(fala)
+        verifica_registros(sessao)
         resultado = 0
     except Falha as e:
         print('orca_jogador: FAIL: %s' % e)

@@ -279,7 +279,8 @@ QList<QWidget *> acessivel::filhos(const QWidget *w)
 
 QObject *acessivel::pai(const QWidget *w)
 {
-    if (w->isWindow() && !(w->windowType() == Qt::Popup && w->parentWidget()))
+    // A menu is its window's while it is open (as filhos lists it), the application's after.
+    if (w->isWindow() && !(w->windowType() == Qt::Popup && w->parentWidget() && w->isVisible()))
         return qApp;
     QWidget *p = w->parentWidget();
     while (p && !p->isWindow() && !listado(p))
