@@ -80,7 +80,7 @@ class Fala:
     """What Orca said, read from its debug file as it is written."""
 
     # The text in quotes, then the voice Orca would use: "SPEECH OUTPUT: 'Edge.'{...}".
-    PADRAO = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(\{.*\})?\s*$")
+    PADRAO = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(\[?\{.*\}\]?)?\s*$")
 
     def __init__(self, arquivo):
         self.arquivo = arquivo
@@ -629,6 +629,22 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     sessao.tecla('Return')
     fala.espera_texto('Default, tab 1 of 5', prazo=15)
     resumo.append(confere_lugar(sessao, 'Pick a theme !', 'Chose & Close', 'push button', (8, 480, 561, 38)))
+    # Flat review reads the whole picker, line by line from the bottom up: the button and the
+    # code field, the faces, the heading, the tabs.
+    revistas = []
+    fala.marca_agora()
+    sessao.tecla('KP_Up')
+    revistas.append(responde(fala, 'the flat review\'s line'))
+    while not any('Letters' in l for l in revistas) and len(revistas) < 10:
+        fala.marca_agora()
+        sessao.tecla('KP_Home')
+        revistas.append(responde(fala, 'the flat review\'s line above'))
+    confere('Code' in revistas[0] and any('Letters' in l for l in revistas) and len(revistas) >= 5,
+            'flat review of the picker: %r' % revistas)
+    fala.marca_agora()
+    sessao.tecla('KP_Subtract')
+    fala.espera_texto('Leaving flat review')
+    resumo.append('flat review of the picker, bottom up: %r' % revistas)
     sessao.tecla('Tab')
     fala.espera(lambda l: 'page tab list' in l, o_que='the row of tabs')
     fala.marca_agora()

@@ -91,6 +91,7 @@ private slots:
     void top10_extremos();
     void carta_focada_renomeada_ao_sair();
     void teclas_no_idioma_do_jogador();
+    void janelas_escondidas_caladas();
 };
 
 void tst_acessivel_controles::initTestCase()
@@ -415,6 +416,33 @@ void tst_acessivel_controles::teclas_no_idioma_do_jogador()
     idioma::instala(QString());
     QCOMPARE(espaco, QStringList{QStringLiteral("Leertaste")});
     QCOMPARE(chaves.value(2), QStringLiteral("Strg+N"));
+}
+
+// Windows made hidden name their controls without telling anyone: a screen reader that hears
+// of a hidden control keeps it as not visible, and its flat review later leaves out what then
+// shows (the picker's tabs, faces and code field were left out so). The names are there all
+// the same.
+void tst_acessivel_controles::janelas_escondidas_caladas()
+{
+    eventos().clear();
+    auto *seletor = new Ttemas(memoria);
+    auto *top10 = new TfrmTop10(memoria->jogo().estado, memoria);
+    auto *ajuda = new TAjuda(memoria);
+    QStringList contados;
+    // (Qt's own controls tell of their texts themselves, which the game cannot keep back.)
+    for (const EventoAcessivel &ev : eventos())
+        if ((ev.tipo == QAccessible::NameChanged || ev.tipo == QAccessible::DescriptionChanged) && ev.objeto
+            && !QByteArray(ev.objeto->metaObject()->className()).startsWith('Q'))
+            contados << ev.objeto->metaObject()->className();
+    QVERIFY2(contados.isEmpty(), qPrintable(contados.join(QLatin1Char(' '))));
+    QCOMPARE(de(seletor->senha)->text(QAccessible::Name), QStringLiteral("Code"));
+    QCOMPARE(de(seletor->tabMaster)->text(QAccessible::Name), QStringLiteral("Themes"));
+    QCOMPARE(de(seletor->tabletras)->text(QAccessible::Name), QStringLiteral("Letters"));
+    QCOMPARE(de(top10->edname)->text(QAccessible::Name), QStringLiteral("Your name"));
+    QCOMPARE(de(ajuda->texto())->text(QAccessible::Name), QStringLiteral("Keys and help"));
+    delete ajuda;
+    delete top10;
+    delete seletor;
 }
 
 QTEST_MAIN(tst_acessivel_controles)

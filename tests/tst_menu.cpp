@@ -3,6 +3,7 @@
 // that a left click is what it always was, and that the README and the manual page list the
 // page's keys.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/som/toca_som.h"
 #include "janelas/memo/ajuda.h"
 #include "janelas/memo/tajuda.h"
@@ -164,7 +165,7 @@ void tst_menu::itens_e_teclas()
     QVERIFY(item("um_jogador")->isChecked() && !item("dois_jogadores")->isChecked());
     QVERIFY(item("som")->isChecked());
     QVERIFY(!item("pausa")->isEnabled());
-    QVERIFY(!memoria->menu()->accessibleName().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(memoria->menu())->text(QAccessible::Name), QStringLiteral("Game menu"));
 }
 
 // A right click opens it wherever it lands, at the pointer, and does nothing else.

@@ -1,6 +1,7 @@
 // The pause of a one-player game: how it starts and ends, what it covers, what the key or
 // click that ends it does besides (nothing), and the clock, which loses and gains no time.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -113,7 +114,7 @@ void tst_pausa::pausa_e_cobre()
     QVERIFY(!memoria->relogio()->ligado());
     QVERIFY(coberta());
     QCOMPARE(memoria->cobertura()->texto(), QStringLiteral("Paused — press Pause to go on"));
-    QCOMPARE(memoria->cobertura()->accessibleName(), memoria->cobertura()->texto());
+    QCOMPARE(QAccessible::queryAccessibleInterface(memoria->cobertura())->text(QAccessible::Name), memoria->cobertura()->texto());
     QCOMPARE(memoria->focusWidget(), static_cast<QWidget *>(memoria->cobertura()));
     QCOMPARE(memoria->aviso()->texto(), antes);
     QVERIFY(memoria->fundo()->coberto());

@@ -1,6 +1,7 @@
 // The game in the player's language: which translation the system's settings choose, every
 // translation complete and up to date with the code's texts, nothing left in English where a
 // translation says otherwise, and every translated text within its label at the game's sizes.
+#include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/som/toca_som.h"
 #include "regras/conversao.h"
 #include "janelas/memo/tajuda.h"
@@ -108,10 +109,12 @@ QMap<QString, QString> textos(QWidget *raiz)
             poe("caption", w->windowTitle());
         poe("hint", w->toolTip());
         poe("name", w->accessibleName());
+        poe("name", acessivel::nome_guardado(w));
         // Cards and faces are named without telling assistive tools (no flood of events).
         if (auto *a = qobject_cast<Acionavel *>(w); a && w->accessibleName().isEmpty())
             poe("name", a->nome_falado());
         poe("description", w->accessibleDescription());
+        poe("description", acessivel::descricao_guardada(w));
         if (auto *r = qobject_cast<Rotulo *>(w))
             poe("text", r->texto());
         if (auto *p = qobject_cast<Painel *>(w))

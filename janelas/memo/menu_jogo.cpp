@@ -3,6 +3,7 @@
 
 #include "janelas/memo/computador.h"
 #include "janelas/memo/tmemoria.h"
+#include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/protege.h"
 #include "plataforma/acessibilidade/acessivel_item_menu.h"
@@ -18,7 +19,7 @@ void MenuJogo::monta()
     m_menu = new QMenu(&m_janela);
     m_menu->setObjectName(QStringLiteral("menu"));
     m_menu->setTitle(tr("Twinfold"));
-    m_menu->setAccessibleName(tr("Game menu"));
+    acessivel::nomeia(m_menu, tr("Game menu"));
 
     // Each item shows the key that does the same from the window. The keys are the window's
     // own (tecla_de_jogo): an item's key only names it, so no key acts twice.

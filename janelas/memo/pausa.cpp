@@ -2,6 +2,7 @@
 // game.
 #include "janelas/memo/pausa.h"
 
+#include "plataforma/acessibilidade/acessivel.h"
 #include "janelas/memo/mesa.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
 #include "plataforma/desenho/fonte.h"
@@ -77,7 +78,7 @@ void Pausa::pausa()
         m_cobertura->setFocusPolicy(Qt::ClickFocus);
     }
     m_cobertura->define_texto(tr("Paused — press Pause to go on"));
-    m_cobertura->setAccessibleName(m_cobertura->texto());
+    acessivel::nomeia(m_cobertura, m_cobertura->texto());
     m_cobertura->raise();
     m_cobertura->show();
     // The cards are out of sight, a screen reader's flat review too.

@@ -1,7 +1,7 @@
 #include "janelas/memo/tajuda.h"
 
+#include "plataforma/acessibilidade/acessivel.h"
 #include "janelas/memo/ajuda.h"
-#include "plataforma/desenho/fonte.h"
 #include "plataforma/controles/estilo_jogo.h"
 #include "plataforma/controles/pagina_texto.h"
 
@@ -20,7 +20,7 @@ TAjuda::TAjuda(QWidget *pai)
     m_texto = new PaginaTexto(this);
     m_texto->setObjectName(QStringLiteral("texto"));
     m_texto->setGeometry(8, 8, 584, 424);
-    m_texto->setAccessibleName(windowTitle());
+    acessivel::nomeia(m_texto, windowTitle());
     m_texto->define_blocos(ajuda::blocos());
 
     m_fechar = new QPushButton(tr("Close"), this);

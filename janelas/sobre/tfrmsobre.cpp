@@ -50,13 +50,13 @@ TFrmSobre::TFrmSobre(QWidget *pai)
     setPalette(paleta);
     setAutoFillBackground(true);
     // What the title picture says, for a screen reader to read as the window opens.
-    setAccessibleDescription(
-        tr("Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux."));
+    acessivel::descreve(
+        this, tr("Twinfold 2. Pairs-matching card game, by the Twinfold team. Version 2.0. Free software for Linux."));
 
     // Its picture is loaded at the first showing, at the screen's pixel ratio.
     imgmemoria = new Figura(this);
     imgmemoria->setGeometry(14, 8, 516, 272);
-    imgmemoria->setAccessibleName(tr("Twinfold 2, pairs-matching card game, by the Twinfold team"));
+    acessivel::nomeia(imgmemoria, tr("Twinfold 2, pairs-matching card game, by the Twinfold team"));
 
     Label5 = new Rotulo(this);
     Label5->setFont(fonte_janela(19, true));
@@ -81,10 +81,10 @@ TFrmSobre::TFrmSobre(QWidget *pai)
     // Over the empty upper left part of the picture, drawn opaquely.
     Animate1 = new Animacao(this);
     Animate1->setGeometry(56, 24, 133, 70);
-    Animate1->setAccessibleName(tr("quen417, bursting out of an explosion"));
+    acessivel::nomeia(Animate1, tr("quen417, bursting out of an explosion"));
     Animate2 = new Animacao(this);
     Animate2->setGeometry(56, 96, 133, 29);
-    Animate2->setAccessibleName(tr("tramboli, tumbling down"));
+    acessivel::nomeia(Animate2, tr("tramboli, tumbling down"));
     Animate2->hide();
 
     Timer = new Temporizador(this);

@@ -1,6 +1,7 @@
 #include "janelas/temas/ttemas.h"
 
 #include "janelas/temas/aba_fotos.h"
+#include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -103,9 +104,9 @@ Ttemas::Ttemas(QWidget *pai)
     tabMaster->setToolTip(tr("To chose a theme let the tab visible and click the button."));
     // Six tabs fit the row at scale 1; more bring the row's scroll buttons.
     tabMaster->setUsesScrollButtons(true);
-    tabMaster->setAccessibleName(tr("Themes"));
+    acessivel::nomeia(tabMaster, tr("Themes"));
     if (auto *folhas = tabMaster->findChild<QStackedWidget *>())
-        folhas->setAccessibleName(tr("Faces"));
+        acessivel::nomeia(folhas, tr("Faces"));
 
     // The hidden sheet is made but kept out of the tab widget, with no parent, until the
     // code is accepted: a tab that is only hidden is still reached by the wheel, the
@@ -113,7 +114,7 @@ Ttemas::Ttemas(QWidget *pai)
     faces.assign(std::size_t(total_slots), nullptr);
     for (const Tema &t : temas_fixos) {
         QWidget *folha = new QWidget;
-        folha->setAccessibleName(tr(t.legenda));
+        acessivel::nomeia(folha, tr(t.legenda));
         if (!t.oculto)
             tabMaster->addTab(folha, tr(t.legenda));
         m_folhas.push_back(folha);
@@ -126,7 +127,7 @@ Ttemas::Ttemas(QWidget *pai)
                 this->*n.titulo = m_titulos[i];
             }
     tabfotos = new AbaFotos;
-    tabfotos->setAccessibleName(tr("Your pictures"));
+    acessivel::nomeia(tabfotos, tr("Your pictures"));
     tabMaster->addTab(tabfotos, tr("Your pictures"));
     liga(tabfotos, &AbaFotos::mudou_estado, this, [this] {
         if (tabMaster->currentWidget() == tabfotos && isVisible())
@@ -159,7 +160,7 @@ Ttemas::Ttemas(QWidget *pai)
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
     senha->setPalette(paleta);
     senha->setToolTip(tr("Do U wanna play with quen417 ?"));
-    senha->setAccessibleName(tr("Code"));
+    acessivel::nomeia(senha, tr("Code"));
     senha->raise();
 
     setTabOrder(btnfecha, tabMaster);

@@ -1,4 +1,5 @@
 #include "janelas/top10/tabela_top10.h"
+#include "plataforma/acessibilidade/acessivel.h"
 #include "janelas/top10/tfrmtop10.h"
 
 #include "plataforma/controles/acionavel.h"
@@ -23,7 +24,7 @@ TabelaTop10::TabelaTop10(QWidget *janela, QWidget *painel, const QString &nome,
     define_cor(Qt::transparent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     define_papel(QAccessible::List);
-    setAccessibleName(nome);
+    acessivel::nomeia(this, nome);
 
     // Placed by the first row's labels: the figures stand higher than the names.
     const int esquerda = m_rotulos[0][0]->x() - antes_nome;

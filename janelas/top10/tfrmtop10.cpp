@@ -182,9 +182,9 @@ void TfrmTop10::cria_painel()
     pal.setColor(QPalette::Base, cor_ambar);
     pal.setColor(QPalette::Text, cor_texto);
     edname->setPalette(pal);
-    edname->setAccessibleName(tr("Your name"));
+    acessivel::nomeia(edname, tr("Your name"));
     setTabOrder(edname, btnclose);
-    plmessage->setAccessibleName(tr("Result"));
+    acessivel::nomeia(plmessage, tr("Result"));
     // To a screen reader the panel opens as its result, said once (AcessivelTop10): its lines
     // are a heading and paragraphs, not loose labels it would read again, and the prompt
     // names the field.
@@ -336,11 +336,11 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
         plplacar->define_texto(texto(p.placar));
     // "15  x  12" is read "15 to 12", as the game's own lines say it.
     if (m_estado.modo_arcade)
-        plplacar->setAccessibleName(QString());
+        acessivel::nomeia(plplacar, QString());
     else if (m_estado.pontos1 > m_estado.pontos2)
-        plplacar->setAccessibleName(tr("Player 1: %1 to Player 2: %2").arg(m_estado.pontos1).arg(m_estado.pontos2));
+        acessivel::nomeia(plplacar, tr("Player 1: %1 to Player 2: %2").arg(m_estado.pontos1).arg(m_estado.pontos2));
     else
-        plplacar->setAccessibleName(tr("Player 2: %1 to Player 1: %2").arg(m_estado.pontos2).arg(m_estado.pontos1));
+        acessivel::nomeia(plplacar, tr("Player 2: %1 to Player 1: %2").arg(m_estado.pontos2).arg(m_estado.pontos1));
     plyoutop10->setVisible(p.pede_nome);
     plname->setVisible(p.pede_nome);
     ednameChange();
@@ -352,6 +352,8 @@ void TfrmTop10::aplica_painel(const PainelResultado &p)
     else
         btnclose->setFocus();
     acessivel::avisa(this, QAccessible::ObjectReorder);
+    // The result a screen reader reads as the window opens (a reader keeps the last it read).
+    acessivel::avisa(this, QAccessible::DescriptionChanged);
 }
 
 QString TfrmTop10::descricao_resultado() const
@@ -362,7 +364,8 @@ QString TfrmTop10::descricao_resultado() const
     for (const Painel *p : {plaviso, plplacar, plyoutop10}) {
         if (p->isHidden())
             continue;
-        const QString t = p->accessibleName().isEmpty() ? p->texto().trimmed() : p->accessibleName();
+        const QString nome = acessivel::nome_guardado(p);
+        const QString t = nome.isEmpty() ? p->texto().trimmed() : nome;
         if (!t.isEmpty())
             partes << t;
     }
@@ -412,6 +415,7 @@ bool TfrmTop10::fecha_agora()
     if (!tenta_guardar_resultado(recordes, m_visto, m_posicoes, m_pares, m_tempo, nome_novo))
         return false;
     plmessage->hide();
+    acessivel::avisa(this, QAccessible::DescriptionChanged);
     define_tamanho_externo(externo_tabelas);
     const TRecordes salvas = recordes;
     try {

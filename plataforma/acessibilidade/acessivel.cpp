@@ -30,12 +30,14 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSet>
+#include <QTabBar>
 #include <QWidget>
 #include <cmath>
 
 namespace {
 
 const char *const propriedade_fora = "twinfold_fora_da_arvore";
+const char *const propriedade_mostrada = "twinfold_janela_ja_mostrada";
 
 // The controls Qt's own factory makes an interface for (besides QDialog and QWidget, which the
 // game's are): each is wrapped, so it reports where it is drawn and answers every question
@@ -118,17 +120,19 @@ qreal escala_tela(const QWidget *w)
     return escala::fator_qt();
 }
 
-// An edit field tells of its caret as it takes the focus, and Qt tells of the focus only
-// after that: a screen reader that hears of the caret first takes the field for the focus
-// without a word, and then hears nothing new. So the field takes its focus (and selects its
-// text, and moves its caret) a moment later, from the event loop, once Qt has told of it.
+// Watches the application's events for two things. Which windows have been shown (see
+// acessivel::avisa), and which tab rows (whose tabs then get new objects). And an edit field taking the focus: it tells of its caret as it takes it,
+// and Qt tells of the focus only after that, so a screen reader that hears of the caret first
+// takes the field for the focus without a word, and then hears nothing new; the field takes its
+// focus (and selects its text, and moves its caret) a moment later, from the event loop, once
+// Qt has told of it.
 class FocoAdiado : public QFocusEvent
 {
 public:
     using QFocusEvent::QFocusEvent;
 };
 
-class FocoAntesDoCursor : public QObject
+class Vigia : public QObject
 {
 public:
     using QObject::QObject;
@@ -136,6 +140,13 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        // Which windows have been shown, for acessivel::avisa; the parts of Qt's controls anew.
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            if (static_cast<QWidget *>(o)->isWindow())
+                o->setProperty(propriedade_mostrada, true);
+            else if (qobject_cast<QTabBar *>(o))
+                AcessivelEmbrulho::mostrado(o);
+        }
         if (e->type() != QEvent::FocusIn || !QAccessible::isActive() || dynamic_cast<FocoAdiado *>(e))
             return false;
         auto *campo = qobject_cast<QLineEdit *>(o);
@@ -161,7 +172,7 @@ void acessivel::instala()
 {
     static const bool instalada = [] {
         QAccessible::installFactory(fabrica);
-        qApp->installEventFilter(new FocoAntesDoCursor(qApp));
+        qApp->installEventFilter(new Vigia(qApp));
         return true;
     }();
     (void)instalada;
@@ -171,6 +182,11 @@ void acessivel::avisa(QObject *o, QAccessible::Event evento)
 {
     // Nobody listening: nothing is made (an interface would be built for the object).
     if (!QAccessible::isActive())
+        return;
+    // A renaming in a window never shown yet is no news: nobody can know the control, and a
+    // screen reader that hears of it keeps it as not visible, out of its flat review later.
+    if ((evento == QAccessible::NameChanged || evento == QAccessible::DescriptionChanged) && o->isWidgetType()
+        && !static_cast<QWidget *>(o)->window()->property(propriedade_mostrada).toBool())
         return;
     QAccessibleEvent e(o, evento);
     QAccessible::updateAccessibility(&e);
@@ -220,6 +236,26 @@ QPoint acessivel::de_tela(const QWidget *w, QPoint p)
     const QPointF origem = tela ? QPointF(tela->geometry().topLeft()) : QPointF();
     const QPointF q = origem + (QPointF(p) - origem) / f;
     return QPoint(int(std::floor(q.x())), int(std::floor(q.y())));
+}
+
+void acessivel::nomeia(QWidget *w, const QString &nome)
+{
+    w->setProperty("twinfold_nome", nome);
+}
+
+void acessivel::descreve(QWidget *w, const QString &descricao)
+{
+    w->setProperty("twinfold_descricao", descricao);
+}
+
+QString acessivel::nome_guardado(const QWidget *w)
+{
+    return w ? w->property("twinfold_nome").toString() : QString();
+}
+
+QString acessivel::descricao_guardada(const QWidget *w)
+{
+    return w ? w->property("twinfold_descricao").toString() : QString();
 }
 
 void acessivel::define_papel(QWidget *w, QAccessible::Role papel)

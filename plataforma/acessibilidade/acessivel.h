@@ -38,6 +38,15 @@ QRect na_tela(const QWidget *w, const QRect &r);
 // A point in the screen's pixels in Qt's pixels of w's screen: where an assistive tool points.
 QPoint de_tela(const QWidget *w, QPoint p);
 
+// Names or describes `w` to assistive tools without telling them of it, for a control of a
+// window made hidden: a screen reader that hears of a hidden control keeps it as not visible,
+// and later leaves it out of its flat review although it shows. Read by the game's interfaces
+// (Qt's own controls' included), in place of an accessible name or description left empty.
+void nomeia(QWidget *w, const QString &nome);
+void descreve(QWidget *w, const QString &descricao);
+QString nome_guardado(const QWidget *w);
+QString descricao_guardada(const QWidget *w);
+
 // What assistive tools take one of the game's texts for, where it is not a plain label (the
 // heading of a panel, a paragraph of it), and the control a label names: neither is then read
 // as a loose label of its window.

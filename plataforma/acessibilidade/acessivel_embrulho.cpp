@@ -37,6 +37,18 @@ AcessivelEmbrulho *AcessivelEmbrulho::de(QObject *o)
     return new AcessivelEmbrulho(qt, static_cast<QWidget *>(o), true);
 }
 
+void AcessivelEmbrulho::mostrado(QObject *o)
+{
+    if (!QAccessible::isActive() || !o || em_curso(o))
+        return;
+    auto *e = dynamic_cast<AcessivelEmbrulho *>(QAccessible::queryAccessibleInterface(o));
+    if (!e || e->m_partes.isEmpty())
+        return;
+    for (QAccessible::Id parte : std::as_const(e->m_partes))
+        QAccessible::deleteAccessibleInterface(parte);
+    e->m_partes.clear();
+}
+
 AcessivelEmbrulho::AcessivelEmbrulho(QAccessibleInterface *dentro, QWidget *controle, bool dono)
     : m_dentro(QAccessible::uniqueId(dentro)), m_controle(controle), m_dono(dono)
 {
@@ -141,6 +153,15 @@ int AcessivelEmbrulho::indexOfChild(const QAccessibleInterface *filho) const
 
 QString AcessivelEmbrulho::text(QAccessible::Text t) const
 {
+    // A name or description given without telling anyone (acessivel::nomeia) comes first.
+    if (m_dono && m_controle) {
+        if (t == QAccessible::Name && m_controle->accessibleName().isEmpty())
+            if (const QString n = acessivel::nome_guardado(m_controle); !n.isEmpty())
+                return n;
+        if (t == QAccessible::Description && m_controle->accessibleDescription().isEmpty())
+            if (const QString d = acessivel::descricao_guardada(m_controle); !d.isEmpty())
+                return d;
+    }
     return dentro() ? dentro()->text(t) : QString();
 }
 

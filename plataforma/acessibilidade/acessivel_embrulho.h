@@ -30,6 +30,10 @@ public:
     static AcessivelEmbrulho *de(QObject *o);
     // Whether `o`'s own interface is being made by Qt (the game's factories keep out).
     static bool em_curso(const QObject *o);
+    // The control `o` shows: its parts (the tabs of a tab row) are given new objects, so that
+    // a screen reader, which keeps the state it last heard of each object, takes none of them
+    // for hidden as they were when the window was made.
+    static void mostrado(QObject *o);
 
     ~AcessivelEmbrulho() override;
 

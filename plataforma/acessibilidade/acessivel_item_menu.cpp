@@ -88,7 +88,8 @@ QString AcessivelItemMenu::text(QAccessible::Text t) const
         return teclas(acao());
     case QAccessible::Description:
         if (m_menu && m_menu->property(propriedade_anuncio).value<QObject *>() == acao())
-            return m_menu->accessibleName();
+            if (QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(m_menu.data()))
+                return menu->text(QAccessible::Name);
         return {};
     default:
         return {};

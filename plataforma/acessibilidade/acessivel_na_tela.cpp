@@ -49,8 +49,14 @@ QAccessibleInterface *AcessivelNaTela::childAt(int x, int y) const
 
 QString AcessivelNaTela::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
         if (const auto *a = qobject_cast<const Acionavel *>(widget()); a && !a->nome_falado().isEmpty())
             return a->nome_falado();
+        if (const QString n = acessivel::nome_guardado(widget()); !n.isEmpty())
+            return n;
+    }
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+        if (const QString d = acessivel::descricao_guardada(widget()); !d.isEmpty())
+            return d;
     return QAccessibleWidget::text(t);
 }

@@ -43,8 +43,10 @@ template<class W>
 QString AcessivelTexto<W>::text(QAccessible::Text t) const
 {
     // Captions padded with blanks to sit right on a panel are read without them.
-    if (t == QAccessible::Name && controle()->accessibleName().isEmpty() && controle()->nome_falado().isEmpty())
-        return controle()->texto().trimmed();
+    if (t == QAccessible::Name && controle()->accessibleName().isEmpty() && controle()->nome_falado().isEmpty()) {
+        const QString guardado = acessivel::nome_guardado(controle());
+        return guardado.isEmpty() ? controle()->texto().trimmed() : guardado;
+    }
     return AcessivelNaTela::text(t);
 }
 

@@ -46,7 +46,7 @@ AvisoFalado::AvisoFalado(QWidget *pai)
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0);
     // Unnamed, so a screen reader says no word of its own before each line.
-    setAccessibleDescription(tr("Announcements"));
+    acessivel::descreve(this, tr("Announcements"));
     for (int i = 0; i < total_linhas; ++i)
         m_linhas.append(new LinhaAviso(this));
     m_prazo->setSingleShot(true);

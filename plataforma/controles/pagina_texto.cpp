@@ -174,33 +174,46 @@ void PaginaTexto::dispoe_tecla(Disposto &d, int largura, qreal y)
     const QFontMetricsF fm_texto(pagina::fonte_de(Tipo::tecla));
     const qreal alto = fm_tampa.height() + pagina::alto_tampa_extra;
 
-    // The keys: "[Ctrl]+[N]" is a cap, a plus and a cap; they flow within their column.
-    QString teclas;
-    qreal x = pagina::margem, linha_y = y;
-    const qreal direita = pagina::margem + pagina::coluna_teclas;
-    auto poe = [&](const QString &texto, bool tampa) {
-        if (texto.isEmpty())
-            return;
-        const qreal w = tampa ? fm_tampa.horizontalAdvance(texto) + 2 * pagina::folga_tampa
-                              : fm_texto.horizontalAdvance(texto);
-        if (x + w > direita && x > pagina::margem) {
-            x = pagina::margem;
-            linha_y += alto + 3;
-        }
-        d.pecas.append({texto, tampa, int(teclas.size()), QRectF(x, linha_y, w, alto)});
-        teclas += texto;
-        x += w;
-    };
+    // The keys: "[Ctrl]+[N]" is a cap, a plus and a cap; they flow within their column, a
+    // combination kept whole on its line (a line breaks at ", " or " or ", never at a "+").
+    QList<std::pair<QString, bool>> partes;
     QString parte;
     for (QChar c : b.teclas) {
         if (c == QLatin1Char('[') || c == QLatin1Char(']')) {
-            poe(parte, c == QLatin1Char(']'));
+            if (!parte.isEmpty())
+                partes.append({parte, c == QLatin1Char(']')});
             parte.clear();
         } else {
             parte += c;
         }
     }
-    poe(parte, false);
+    if (!parte.isEmpty())
+        partes.append({parte, false});
+    const auto largura_de = [&](const std::pair<QString, bool> &p) {
+        return p.second ? fm_tampa.horizontalAdvance(p.first) + 2 * pagina::folga_tampa : fm_texto.horizontalAdvance(p.first);
+    };
+    QString teclas;
+    qreal x = pagina::margem, linha_y = y;
+    const qreal direita = pagina::margem + pagina::coluna_teclas;
+    for (qsizetype i = 0; i < partes.size();) {
+        // The combination starting here: caps joined by "+".
+        qsizetype fim = i + 1;
+        while (fim + 1 < partes.size() && partes.at(fim).first == QLatin1String("+") && partes.at(fim + 1).second)
+            fim += 2;
+        qreal w = 0;
+        for (qsizetype k = i; k < fim; ++k)
+            w += largura_de(partes.at(k));
+        if (x + w > direita && x > pagina::margem) {
+            x = pagina::margem;
+            linha_y += alto + 3;
+        }
+        for (; i < fim; ++i) {
+            const qreal wp = largura_de(partes.at(i));
+            d.pecas.append({partes.at(i).first, partes.at(i).second, int(teclas.size()), QRectF(x, linha_y, wp, alto)});
+            teclas += partes.at(i).first;
+            x += wp;
+        }
+    }
 
     d.lido = teclas + QStringLiteral(", ") + b.texto;
     d.inicio_texto = int(teclas.size()) + 2;
@@ -308,6 +321,9 @@ int PaginaTexto::posicao_em(int bloco, QPoint ponto) const
 void PaginaTexto::mostra(int bloco, int inicio, int fim)
 {
     QRect r = retangulo(bloco, inicio).united(retangulo(bloco, fim));
+    // A row of keys is one line: shown whole.
+    if (tipo(bloco) == Tipo::tecla)
+        r = r.united(retangulo_bloco(bloco));
     // A heading is shown with what follows it where there is room.
     if (tipo(bloco) != Tipo::tecla && tipo(bloco) != Tipo::paragrafo && bloco + 1 < total_blocos())
         r = r.united(retangulo(bloco + 1, 0));
