@@ -7,11 +7,11 @@ line of its debug file, which is read as it grows. The player never presses KP_E
 "where am I"): every card it knows, it heard when the card turned.
 
 Checked on the way: the deal is said after every new game; entering the board names the focused
-card; Shift+F10 opens the menu on its first item, said with its key and the menu's name; F1
-opens the page Keys and help, whose lines Down reads one by one; in the theme picker the code
-field is moved through by word and by character and the game answers on, Edge is said at the
-last tab and the theme chosen is said; each first card's face is said as it turns; no "return"
-follows a name; in the result panel's name field the same keys are answered; the Top 10 rows
+card; Shift+F10 opens the menu on its first item, said with its key and the menu's name, and
+Right opens Player 2's submenu on its first item; F1 opens the page Keys and help, whose lines
+Down reads one by one; in the theme picker the code field is moved through by word and by
+character and the game answers on, Edge is said at the last tab and the theme chosen is said;
+each first card's face is said as it turns; no "return" follows a name; in the result panel's name field the same keys are answered; the Top 10 rows
 are read by Tab and the arrow keys once the name is entered; and at the automatic scale on a
 1920 x 1080 screen (1.75) a point at a card's real centre names that card (Orca's mouse review),
 and the picker's button and the name field are reported where they are drawn (AT-SPI extents),
@@ -593,6 +593,17 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     primeiro += ' ' + nome
     sessao.tecla('Down')
     fala.espera(lambda l: l.startswith('One player'), o_que='the second item')
+    # Player 2 and its submenu, whose first item Right reaches, ticked; Left goes back.
+    fala.marca_agora()
+    sessao.tecla('Down', 'Down')
+    jogador2 = fala.espera(lambda l: l.startswith('Player 2'), o_que='the item Player 2')
+    fala.marca_agora()
+    sessao.tecla('Right')
+    pessoa = fala.espera(lambda l: l.startswith('A person'), o_que='the submenu\'s first item')
+    fala.marca_agora()
+    sessao.tecla('Left')
+    fala.espera(lambda l: l.startswith('Player 2'), o_que='the item Player 2 again')
+    resumo.append('Player 2: %r, Right: %r' % (jogador2, pessoa))
     fala.marca_agora()
     inicio = fala.marca
     sessao.tecla('Escape')
@@ -619,15 +630,15 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     fala.espera(lambda l: l.startswith('Row '), o_que='the card again after the page')
     resumo.append('the page read by Down: %r; Ctrl+End: %r' % (lidas, ultima))
 
-    # The picker, from the menu: Theme… is its fourth item.
+    # The picker, from the menu: Theme… is its fifth item.
     fala.marca_agora()
     sessao.tecla('shift+F10')
     fala.espera(lambda l: l.startswith('New game'), o_que='the menu')
-    sessao.tecla('Down', 'Down', 'Down')
+    sessao.tecla('Down', 'Down', 'Down', 'Down')
     fala.espera(lambda l: l.startswith('Theme'), o_que='the item Theme')
     fala.marca_agora()
     sessao.tecla('Return')
-    fala.espera_texto('Default, tab 1 of 5', prazo=15)
+    fala.espera_texto('Default, tab 1 of 6', prazo=15)
     resumo.append(confere_lugar(sessao, 'Pick a theme !', 'Chose & Close', 'push button', (8, 480, 561, 38)))
     # Flat review reads the whole picker, line by line from the bottom up: the button and the
     # code field, the faces, the heading, the tabs.
@@ -662,11 +673,15 @@ def menu_pagina_e_temas(sessao, fala, resumo):
     fala.marca_agora()
     sessao.tecla('shift+Tab')
     fala.espera(lambda l: 'page tab list' in l, o_que='the row of tabs again')
-    sessao.tecla('Right', 'Right', 'Right', 'Right')
-    fala.espera_texto('tab 5 of 5')
+    sessao.tecla('Right', 'Right', 'Right', 'Right', 'Right')
+    fala.espera_texto('tab 6 of 6')
     fala.marca_agora()
     sessao.tecla('Right')
     fala.espera(lambda l: l.startswith('Edge'), o_que='Edge at the last tab')
+    # Back to the last shipped theme: the tab of your pictures has no folder to deal from.
+    fala.marca_agora()
+    sessao.tecla('Left')
+    fala.espera_texto('tab 5 of 6')
     # The button, and Space.
     fala.marca_agora()
     sessao.tecla('shift+Tab')

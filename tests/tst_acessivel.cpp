@@ -601,10 +601,7 @@ void tst_acessivel::painel_do_resultado()
     QCOMPARE(de(frmTop10->edname)->role(), QAccessible::EditableText);
 
     // Two players: the score reads "to", as the game's own lines say it, not the "x" it shows.
-    e().modo_arcade = false;
-    e().pontos1 = 15;
-    e().pontos2 = 12;
-    frmTop10->insere_recorde(0, 0);
+    frmTop10->insere_recorde({.um_jogador = false, .pontos1 = 15, .pontos2 = 12});
     QCOMPARE(frmTop10->plplacar->texto(), QStringLiteral("Player1: 15  x  Player2: 12"));
     QCOMPARE(nome(frmTop10->plplacar), QStringLiteral("Player 1: 15 to Player 2: 12"));
     QCOMPARE(j->text(QAccessible::Description), QStringLiteral("All pairs found. Player1 won ! Player 1: 15 to Player 2: 12"));

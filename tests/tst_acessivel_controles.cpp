@@ -8,6 +8,7 @@
 #include "janelas/memo/mesa.h"
 #include "janelas/memo/tajuda.h"
 #include "janelas/memo/tmemoria.h"
+#include "janelas/temas/aba_fotos.h"
 #include "janelas/temas/ttemas.h"
 #include "janelas/top10/tabela_top10.h"
 #include "janelas/top10/tfrmtop10.h"
@@ -210,6 +211,32 @@ void tst_acessivel_controles::itens_do_menu()
     QVERIFY(novo->text(QAccessible::Description).isEmpty());
     QCOMPARE(menu->child(1)->role(), QAccessible::Separator);
 
+    // Player 2 has its submenu as its one child; Right stands on the submenu's first item,
+    // ticked and the submenu's, and Left goes back to it.
+    QMenu *sub = m->findChild<QMenu *>(QStringLiteral("jogador2"));
+    QAction *jogador2 = sub->menuAction();
+    while (m->activeAction() != jogador2 && m->activeAction() != m->actions().last())
+        QTest::keyClick(m, Qt::Key_Down);
+    QCOMPARE(m->activeAction(), jogador2);
+    QAccessibleInterface *item2 = de(jogador2);
+    QCOMPARE(item2->text(QAccessible::Name), QStringLiteral("Player 2"));
+    QVERIFY(item2->state().hasPopup && item2->state().focused);
+    QCOMPARE(item2->childCount(), 1);
+    QCOMPARE(item2->child(0), de(sub));
+    QCOMPARE(item2->indexOfChild(de(sub)), 0);
+    QCOMPARE(de(sub)->parent(), item2);
+    QTest::keyClick(m, Qt::Key_Right);
+    QTRY_VERIFY(sub->isVisible());
+    QTRY_COMPARE(sub->activeAction(), sub->actions().value(0));
+    QAccessibleInterface *pessoa = de(sub->actions().value(0));
+    QCOMPARE(pessoa->text(QAccessible::Name), QStringLiteral("A person"));
+    QVERIFY(pessoa->state().focused && pessoa->state().checkable && pessoa->state().checked);
+    QCOMPARE(pessoa->parent(), de(sub));
+    QVERIFY(de(sub)->rect().contains(pessoa->rect()));
+    QTest::keyClick(sub, Qt::Key_Left);
+    QTRY_VERIFY(!sub->isVisible());
+    QCOMPARE(menu_aberto(), m);
+
     // Pause, before the first card: reached by the keys, unavailable, its two keys said.
     QAction *pausa = m->findChild<QAction *>(QStringLiteral("pausa"));
     QVERIFY(!pausa->isEnabled());
@@ -334,7 +361,7 @@ void tst_acessivel_controles::seletor_borda_e_tema_escolhido()
         temas->btnfechaClick();
     });
     memoria->btntemaClick();
-    QCOMPARE(ditos, (QStringList{"Edge", "Letters, tab 2 of 5: Alphabet theme.", "Misc1, tab 5 of 5: Miscelaneous theme 1.",
+    QCOMPARE(ditos, (QStringList{"Edge", "Letters, tab 2 of 6: Alphabet theme.", "Your pictures, tab 6 of 6: No folder chosen yet.",
                                  "Edge"}));
     QCOMPARE(tema, tema_paises);
     QTRY_COMPARE(avisos(memoria->aviso()), (QStringList{"Theme: Countries.", "New game, one player."}));
@@ -426,7 +453,7 @@ void tst_acessivel_controles::janelas_escondidas_caladas()
 {
     eventos().clear();
     auto *seletor = new Ttemas(memoria);
-    auto *top10 = new TfrmTop10(memoria->jogo().estado, memoria);
+    auto *top10 = new TfrmTop10(memoria);
     auto *ajuda = new TAjuda(memoria);
     QStringList contados;
     // (Qt's own controls tell of their texts themselves, which the game cannot keep back.)
@@ -438,6 +465,7 @@ void tst_acessivel_controles::janelas_escondidas_caladas()
     QCOMPARE(de(seletor->senha)->text(QAccessible::Name), QStringLiteral("Code"));
     QCOMPARE(de(seletor->tabMaster)->text(QAccessible::Name), QStringLiteral("Themes"));
     QCOMPARE(de(seletor->tabletras)->text(QAccessible::Name), QStringLiteral("Letters"));
+    QCOMPARE(de(seletor->tabfotos)->text(QAccessible::Name), QStringLiteral("Your pictures"));
     QCOMPARE(de(top10->edname)->text(QAccessible::Name), QStringLiteral("Your name"));
     QCOMPARE(de(ajuda->texto())->text(QAccessible::Name), QStringLiteral("Keys and help"));
     delete ajuda;

@@ -6,6 +6,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "janelas/memo/tmemoria.h"
 #include "janelas/memo/tajuda.h"
+#include "janelas/temas/aba_fotos.h"
 #include "janelas/temas/ttemas.h"
 #include "janelas/top10/tfrmtop10.h"
 #include "plataforma/acessibilidade/linha_pagina.h"
@@ -20,6 +21,7 @@
 #include "janelas_de_teste.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -337,6 +339,16 @@ private slots:
             // The code field's first letter lies in the field.
             temas->senha->setText(QStringLiteral("ab"));
             QVERIFY(real(temas->senha).contains(QAccessible::queryAccessibleInterface(temas->senha)->textInterface()->characterRect(0)));
+            // The sheet of the player's own pictures as the others: its button and its line
+            // found from the picker down, where they are drawn.
+            temas->tabMaster->setCurrentWidget(temas->tabfotos);
+            for (QWidget *w : std::initializer_list<QWidget *>{temas->tabfotos->btnpasta, temas->tabfotos->lblestado}) {
+                QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
+                QCOMPARE(i->rect(), real(w));
+                QVERIFY(!i->state().invisible);
+                QCOMPARE(em(QAccessible::queryAccessibleInterface(temas), real(w).center()), static_cast<QObject *>(w));
+            }
+            temas->tabMaster->setCurrentWidget(temas->Tabdefault);
             temas->hide();
 
             frmTop10->plmessage->show();

@@ -2,6 +2,7 @@
 // click that ends it does besides (nothing), and the clock, which loses and gains no time.
 #define QTEST_QPA_MOUSE_HANDLING
 #include "plataforma/acessibilidade/acessivel.h"
+#include "regras/tempo.h"
 #include "plataforma/som/toca_som.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/acessibilidade/aviso_falado.h"
@@ -223,7 +224,9 @@ void tst_pausa::s_diz_o_placar_e_segue_pausada()
     QVERIFY(memoria->pausada());
     QVERIFY(coberta());
     QVERIFY(!memoria->relogio()->ligado());
-    QCOMPARE(memoria->aviso()->texto(), QStringLiteral("Pairs flipped: 1. Time: 0."));
+    // The time the clock stopped at, as the scoreboard shows it.
+    const QString hora = QString::fromStdString(texto_relogio(e().horas, e().minutos, e().segundos));
+    QCOMPARE(memoria->aviso()->texto(), QStringLiteral("Pairs flipped: 1. Time: %1.").arg(hora));
     // Shift+S is another key: it goes on.
     tecla(Qt::Key_S, Qt::ShiftModifier);
     QVERIFY(!memoria->pausada());

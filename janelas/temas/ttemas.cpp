@@ -351,9 +351,11 @@ void Ttemas::btnfechaClick()
 
 QString Ttemas::nome_tema(int base)
 {
-    for (const Aba &a : abas)
-        if (a.base == base)
-            return tr(a.legenda);
+    if (base == tema_proprio)
+        return tr("Your pictures");
+    for (const Tema &t : temas_fixos)
+        if (t.base == base)
+            return tr(t.legenda);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "janelas/top10/tfrmtop10.h"
 
+#include "regras/jogo.h"
 #include "regras/tempo.h"
 #include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/controles/anel_foco.h"
@@ -314,7 +315,7 @@ void TfrmTop10::insere_recorde(const FimDeJogo &fim)
     define_tamanho_externo({largura_resultado, 300});
     m_exibindo_vitoria = true;
     if (!fim.um_jogador) {
-        aplica_painel(painel_dois_jogadores(fim.pontos1, fim.pontos2));
+        aplica_painel(painel_dois_jogadores(fim.pontos1, fim.pontos2), fim);
         if (!erro_leitura.isEmpty())
             mensagem(erro_leitura);
         return;
@@ -323,24 +324,24 @@ void TfrmTop10::insere_recorde(const FimDeJogo &fim)
     m_pares = fim.pares;
     m_tempo = fim.tempo;
     m_posicoes = classifica(recordes, fim.pares, fim.tempo);
-    aplica_painel(painel_um_jogador(m_posicoes));
+    aplica_painel(painel_um_jogador(m_posicoes), fim);
     if (!erro_leitura.isEmpty())
         mensagem(tr("%1\n\nThe saved Top 10 tables could not be read. Your result is ranked against new "
                     "tables, which Close saves in their place.").arg(erro_leitura));
 }
 
-void TfrmTop10::aplica_painel(const PainelResultado &p)
+void TfrmTop10::aplica_painel(const PainelResultado &p, const FimDeJogo &fim)
 {
     plaviso->define_texto(texto(p.aviso));
     if (!p.placar.empty())
         plplacar->define_texto(texto(p.placar));
     // "15  x  12" is read "15 to 12", as the game's own lines say it.
-    if (m_estado.modo_arcade)
+    if (fim.um_jogador)
         acessivel::nomeia(plplacar, QString());
-    else if (m_estado.pontos1 > m_estado.pontos2)
-        acessivel::nomeia(plplacar, tr("Player 1: %1 to Player 2: %2").arg(m_estado.pontos1).arg(m_estado.pontos2));
+    else if (vencedor(fim.pontos1, fim.pontos2) == 1)
+        acessivel::nomeia(plplacar, tr("Player 1: %1 to Player 2: %2").arg(fim.pontos1).arg(fim.pontos2));
     else
-        acessivel::nomeia(plplacar, tr("Player 2: %1 to Player 1: %2").arg(m_estado.pontos2).arg(m_estado.pontos1));
+        acessivel::nomeia(plplacar, tr("Player 2: %1 to Player 1: %2").arg(fim.pontos2).arg(fim.pontos1));
     plyoutop10->setVisible(p.pede_nome);
     plname->setVisible(p.pede_nome);
     ednameChange();

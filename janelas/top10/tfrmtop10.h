@@ -103,7 +103,8 @@ private:
     void ednameChange();
     // A one-player result on the panel, not saved yet.
     bool resultado_por_gravar() const;
-    void aplica_painel(const PainelResultado &p);
+    // The panel's texts; `fim` gives the points a screen reader hears in words.
+    void aplica_painel(const PainelResultado &p, const FimDeJogo &fim);
     void define_tamanho_externo(QSize externo);
     void ajusta_filhos();
     // The 60 labels from recordes, through rotulos.

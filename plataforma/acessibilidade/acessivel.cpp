@@ -315,6 +315,10 @@ QList<QWidget *> acessivel::filhos(const QWidget *w)
 
 QObject *acessivel::pai(const QWidget *w)
 {
+    // A submenu is its item's, as with Qt's own menus.
+    if (const auto *m = qobject_cast<const QMenu *>(w))
+        if (QAction *item = m->menuAction(); item && AcessivelItemMenu::menu_de(item))
+            return item;
     // A menu is its window's while it is open (as filhos lists it), the application's after.
     if (w->isWindow() && !(w->windowType() == Qt::Popup && w->parentWidget() && w->isVisible()))
         return qApp;

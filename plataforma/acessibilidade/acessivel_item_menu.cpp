@@ -71,6 +71,21 @@ QAccessibleInterface *AcessivelItemMenu::parent() const
     return QAccessible::queryAccessibleInterface(m_menu.data());
 }
 
+QAccessibleInterface *AcessivelItemMenu::child(int indice) const
+{
+    return indice == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(acao()->menu()) : nullptr;
+}
+
+int AcessivelItemMenu::childCount() const
+{
+    return acao() && acao()->menu() ? 1 : 0;
+}
+
+int AcessivelItemMenu::indexOfChild(const QAccessibleInterface *filho) const
+{
+    return filho && childCount() == 1 && filho->object() == acao()->menu() ? 0 : -1;
+}
+
 QString AcessivelItemMenu::text(QAccessible::Text t) const
 {
     if (!acao())
@@ -128,6 +143,7 @@ QAccessible::State AcessivelItemMenu::state() const
         s.selected = true;
         s.hotTracked = true;
     }
+    s.hasPopup = a->menu() != nullptr;
     if (a->isCheckable()) {
         s.checkable = true;
         s.checked = a->isChecked();

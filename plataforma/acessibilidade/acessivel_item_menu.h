@@ -2,7 +2,8 @@
 // An item of a menu (a QAction shown in a QMenu) to assistive tools, in place of Qt's: named
 // by its text, with the keys that do the same from the window as its accelerator (a screen
 // reader says "New game, Ctrl+N"; Qt 6.4 gives none), unavailable while it cannot be chosen
-// and still said then, and placed where the menu draws it, in the screen's pixels.
+// and still said then, and placed where the menu draws it, in the screen's pixels. An item
+// that opens a submenu (Player 2) has that menu as its one child, as Qt's own items do.
 #include <QAccessibleObject>
 #include <QPointer>
 
@@ -26,9 +27,9 @@ public:
     bool isValid() const override;
     QWindow *window() const override;
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *child(int indice) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *filho) const override;
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
