@@ -17,7 +17,8 @@ are read by Tab and the arrow keys once the name is entered; and at the automati
 and the picker's button and the name field are reported where they are drawn (AT-SPI extents),
 a point at their centres finding them. Then a whole two-player game against the computer
 ("easy", kept in the settings file, at a quicker pace): the turn passing to it is said, and
-every card it turns, with its place.
+every card it turns, with its place, and the result once, by the result window, naming the
+computer.
 
 Usage: orca_jogador.py TWINFOLD [--transcricao FILE]. Exit status 77 where the tools are missing.
 """
@@ -429,9 +430,9 @@ class JogadorContraComputador(Jogador):
         """Follows the computer's turn by ear until player 1 is on turn again or the game ends."""
         anterior = None
         while True:
-            linha = self.fala.espera(lambda l: l.startswith(('Computer: row', 'All pairs found.')), prazo=30,
+            linha = self.fala.espera(lambda l: l.startswith('Computer: row') or 'All pairs found.' in l, prazo=30,
                                      o_que="the computer's next card")
-            if linha.startswith('All pairs found.'):
+            if 'All pairs found.' in linha:
                 self.fim = linha
                 return
             m = CARTA_COMPUTADOR.match(linha)
@@ -452,7 +453,7 @@ class JogadorContraComputador(Jogador):
                     self.removidas.add(c)
                 anterior = None
                 if len(self.removidas) == 54:
-                    self.fim = self.fala.espera(lambda l: l.startswith('All pairs found.'), o_que='the end')
+                    self.fim = self.fala.espera(lambda l: 'All pairs found.' in l, o_que='the end')
                     return
                 continue
             confere(resto == 'No pair: %s and %s. Player 1 to play.' % (anterior[1], face),
@@ -464,7 +465,7 @@ class JogadorContraComputador(Jogador):
     def tenta(self, a, b, face_a=None):
         par = super().tenta(a, b, face_a)
         if len(self.removidas) == 54:
-            self.fim = self.fala.espera(lambda l: l.startswith('All pairs found.'), o_que='the end')
+            self.fim = self.fala.espera(lambda l: 'All pairs found.' in l, o_que='the end')
         elif not par:
             self.vez_do_computador()
         return par
@@ -501,9 +502,12 @@ def contra_computador(sessao, fala, resumo):
     fala.espera_texto('New game against the computer, easy. Player 1 to play.')
     jogador = JogadorContraComputador(sessao, fala)
     tentativas = jogador.joga()
-    m = re.match(r'^All pairs found\. (Player 1|The computer) won, (\d+) to (\d+)\.$', jogador.fim)
-    confere(m is not None, 'the end against the computer said as %r' % jogador.fim)
-    confere(int(m.group(2)) + int(m.group(3)) == 27, 'the scores do not add up: %r' % jogador.fim)
+    # Said once, by the result window as it opens: the winner first, the computer named.
+    m = re.search(r'All pairs found\. Player[12] won ! (Player 1|The computer): (\d+) to (the computer|Player 1): (\d+)\.?$',
+                  jogador.fim)
+    confere(m is not None and (m.group(1) == 'Player 1') == (m.group(3) == 'the computer'),
+            'the end against the computer said as %r' % jogador.fim)
+    confere(int(m.group(2)) + int(m.group(4)) == 27, 'the scores do not add up: %r' % jogador.fim)
     resumo.append('against the computer: %d attempts, %d computer cards heard, %s' %
                   (tentativas, jogador.cartas_do_computador, jogador.fim))
     # The two-player result panel: Close has the focus.

@@ -605,6 +605,11 @@ void tst_acessivel::painel_do_resultado()
     QCOMPARE(frmTop10->plplacar->texto(), QStringLiteral("Player1: 15  x  Player2: 12"));
     QCOMPARE(nome(frmTop10->plplacar), QStringLiteral("Player 1: 15 to Player 2: 12"));
     QCOMPARE(j->text(QAccessible::Description), QStringLiteral("All pairs found. Player1 won ! Player 1: 15 to Player 2: 12"));
+    // Against the computer, it is named; the winner first, as the panel shows it.
+    frmTop10->insere_recorde({.um_jogador = false, .pontos1 = 12, .pontos2 = 15, .computador = true});
+    QCOMPARE(j->text(QAccessible::Description), QStringLiteral("All pairs found. Player2 won ! The computer: 15 to Player 1: 12"));
+    frmTop10->insere_recorde({.um_jogador = false, .pontos1 = 14, .pontos2 = 13, .computador = true});
+    QCOMPARE(nome(frmTop10->plplacar), QStringLiteral("Player 1: 14 to the computer: 13"));
     // The tables alone: no result to describe.
     frmTop10->plmessage->hide();
     QVERIFY(j->text(QAccessible::Description).isEmpty());

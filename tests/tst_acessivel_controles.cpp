@@ -233,9 +233,13 @@ void tst_acessivel_controles::itens_do_menu()
     QVERIFY(pessoa->state().focused && pessoa->state().checkable && pessoa->state().checked);
     QCOMPARE(pessoa->parent(), de(sub));
     QVERIFY(de(sub)->rect().contains(pessoa->rect()));
+    eventos().clear();
     QTest::keyClick(sub, Qt::Key_Left);
     QTRY_VERIFY(!sub->isVisible());
     QCOMPARE(menu_aberto(), m);
+    // Told as the focus again: Qt tells nothing of an item the keys come back to.
+    QTRY_VERIFY(posicao_evento(QAccessible::Focus, jogador2) >= 0);
+    QVERIFY(item2->state().focused);
 
     // Pause, before the first card: reached by the keys, unavailable, its two keys said.
     QAction *pausa = m->findChild<QAction *>(QStringLiteral("pausa"));
@@ -412,7 +416,7 @@ void tst_acessivel_controles::top10_extremos()
 
 // A card turned under the focus is not renamed to assistive tools while it has the focus (a
 // screen reader fails on the renaming of its focus with Qt 6.4); its new name is told once the
-// focus has moved on, after the next card is told as the focus.
+// focus has moved on and the keys rest, after the next card is told as the focus.
 void tst_acessivel_controles::carta_focada_renomeada_ao_sair()
 {
     Figura *carta = memoria->fundo()->matriz().at(0);
@@ -423,11 +427,13 @@ void tst_acessivel_controles::carta_focada_renomeada_ao_sair()
     QTRY_VERIFY(de(carta)->text(QAccessible::Name).contains(memoria->fundo()->face_falada(0)));
     QVERIFY(espera_animacoes());
     QCOMPARE(posicao_evento(QAccessible::NameChanged, carta), qsizetype(-1));
+    // Not as the focus moves: a screen reader that drops that focus for a newer one still
+    // holds the card as its focus. Once the keys rest.
     tecla(memoria, Qt::Key_Right);
     const qsizetype foco = posicao_evento(QAccessible::Focus, vizinha);
-    const qsizetype nome = posicao_evento(QAccessible::NameChanged, carta);
     QVERIFY(foco >= 0);
-    QVERIFY(nome > foco);
+    QCOMPARE(posicao_evento(QAccessible::NameChanged, carta), qsizetype(-1));
+    QTRY_VERIFY(posicao_evento(QAccessible::NameChanged, carta) > foco);
 }
 
 // The keys are named in the player's language: "Space" of a pressable control, the menu's

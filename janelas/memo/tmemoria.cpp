@@ -412,7 +412,7 @@ void Tmemoria::texto_resultado(const std::string &texto)
 void Tmemoria::insere_recorde(std::int32_t pares, std::int32_t tempo)
 {
     const EstadoJogo &e = m_jogo.estado;
-    janela_top10().insere_recorde({e.modo_arcade, pares, tempo, e.pontos1, e.pontos2});
+    janela_top10().insere_recorde({e.modo_arcade, pares, tempo, e.pontos1, e.pontos2, m_computador->em_jogo()});
 }
 
 void Tmemoria::exibe_vitoria()

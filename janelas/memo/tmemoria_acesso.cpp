@@ -159,7 +159,8 @@ void Tmemoria::anuncia(Lance lance)
     m_fundo->nomeia_cartas();
     QString linha;
     if (m_computador->em_jogo() && lance != Lance::novo_jogo) {
-        m_aviso->anuncia(linha_contra_computador(lance));
+        if (const QString l = linha_contra_computador(lance); !l.isEmpty())
+            m_aviso->anuncia(l);
         return;
     }
     switch (lance) {
@@ -240,9 +241,8 @@ QString Tmemoria::linha_contra_computador(Lance lance) const
             return carta(e.segunda) + tr("No pair: %1 and %2. Player 1 to play.").arg(face(e.primeira), face(e.segunda));
         return tr("No pair: %1 and %2. The computer is playing.").arg(face(e.primeira), face(e.segunda));
     case Lance::fim:
-        if (vencedor(e.pontos1, e.pontos2) == 2)
-            return tr("All pairs found. The computer won, %1 to %2.").arg(e.pontos2).arg(e.pontos1);
-        return tr("All pairs found. Player 1 won, %1 to %2.").arg(e.pontos1).arg(e.pontos2);
+        // Said by the result window as it opens, as after any game.
+        break;
     }
     return QString();
 }

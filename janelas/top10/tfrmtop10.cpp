@@ -338,6 +338,10 @@ void TfrmTop10::aplica_painel(const PainelResultado &p, const FimDeJogo &fim)
     // "15  x  12" is read "15 to 12", as the game's own lines say it.
     if (fim.um_jogador)
         acessivel::nomeia(plplacar, QString());
+    else if (fim.computador && vencedor(fim.pontos1, fim.pontos2) == 1)
+        acessivel::nomeia(plplacar, tr("Player 1: %1 to the computer: %2").arg(fim.pontos1).arg(fim.pontos2));
+    else if (fim.computador)
+        acessivel::nomeia(plplacar, tr("The computer: %1 to Player 1: %2").arg(fim.pontos2).arg(fim.pontos1));
     else if (vencedor(fim.pontos1, fim.pontos2) == 1)
         acessivel::nomeia(plplacar, tr("Player 1: %1 to Player 2: %2").arg(fim.pontos1).arg(fim.pontos2));
     else

@@ -147,6 +147,10 @@ protected:
             else if (qobject_cast<QTabBar *>(o))
                 AcessivelEmbrulho::mostrado(o);
         }
+        // A submenu closed: the keys are on its item again.
+        if (e->type() == QEvent::Hide && QAccessible::isActive())
+            if (auto *m = qobject_cast<QMenu *>(o))
+                AcessivelItemMenu::submenu_fechado(m);
         if (e->type() != QEvent::FocusIn || !QAccessible::isActive() || dynamic_cast<FocoAdiado *>(e))
             return false;
         auto *campo = qobject_cast<QLineEdit *>(o);

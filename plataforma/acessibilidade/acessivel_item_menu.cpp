@@ -51,6 +51,23 @@ void AcessivelItemMenu::abre_no_primeiro(QMenu *menu)
     menu->setActiveAction(primeira);
 }
 
+void AcessivelItemMenu::submenu_fechado(QMenu *submenu)
+{
+    QAction *item = submenu->menuAction();
+    QMenu *menu = item ? menu_de(item) : nullptr;
+    if (!menu)
+        return;
+    // From the event loop: the menu closing whole hides its submenu first.
+    QMetaObject::invokeMethod(
+        menu, [menu, item = QPointer<QAction>(item)] {
+            if (item && menu->isVisible() && menu->activeAction() == item && item->menu() && !item->menu()->isVisible()) {
+                QAccessibleEvent foco(item, QAccessible::Focus);
+                QAccessible::updateAccessibility(&foco);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 QAction *AcessivelItemMenu::acao() const
 {
     return static_cast<QAction *>(object());

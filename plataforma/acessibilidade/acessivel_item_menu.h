@@ -23,6 +23,9 @@ public:
     // has that item say the menu's name until the keys move on: a screen reader names no
     // popup menu, and a name said apart would be cut off by the item's.
     static void abre_no_primeiro(QMenu *menu);
+    // A submenu has closed (Left, Escape): the keys are back on its item, which Qt does not
+    // tell of again, so a screen reader would say nothing; it is told as the focus.
+    static void submenu_fechado(QMenu *submenu);
 
     bool isValid() const override;
     QWindow *window() const override;

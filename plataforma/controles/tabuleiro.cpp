@@ -9,6 +9,12 @@ Tabuleiro::Tabuleiro(QWidget *pai)
     : Painel(pai)
 {
     setFocusPolicy(Qt::TabFocus);
+    // A screen reader drops the focus it was told of when a newer one follows at once (keys
+    // held or pressed quickly), and keeps the card left as its focus meanwhile: a renaming
+    // told then is its focus's, on which it fails. Told once the keys rest, it is not.
+    m_nomes_pendentes.setSingleShot(true);
+    m_nomes_pendentes.setInterval(400);
+    connect(&m_nomes_pendentes, &QTimer::timeout, this, &Tabuleiro::avisa_nomes_pendentes);
 }
 
 void Tabuleiro::define_celulas(const QList<QWidget *> &celulas, int colunas)
@@ -23,14 +29,13 @@ void Tabuleiro::define_celula_foco(int celula)
 {
     if (celula < 0 || celula >= m_celulas.size() || celula == m_foco)
         return;
-    const int antes = m_foco;
     m_foco = celula;
     AnelFoco::atualiza(this);
     if (hasFocus())
         avisa_foco();
-    // After the new cell is the focus: a renaming of the one left is no longer read out.
-    if (auto *a = qobject_cast<Acionavel *>(m_celulas.at(antes)))
-        a->avisa_nome_pendente();
+    // After the new cell is the focus, and once the keys rest: a renaming of the one left is
+    // then no longer read out.
+    m_nomes_pendentes.start();
 }
 
 QRect Tabuleiro::area_foco() const
@@ -72,6 +77,13 @@ void Tabuleiro::define_coberto(bool coberto)
     m_coberto = coberto;
     // Flat review and the like walk the tree again: the cells leave it, or come back.
     acessivel::avisa(this, QAccessible::ObjectReorder);
+}
+
+void Tabuleiro::avisa_nomes_pendentes()
+{
+    for (QWidget *c : std::as_const(m_celulas))
+        if (auto *a = qobject_cast<Acionavel *>(c); a && !celula_focada(a))
+            a->avisa_nome_pendente();
 }
 
 void Tabuleiro::avisa_foco()

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QTimer>
 
 class Tabuleiro : public Painel
 {
@@ -58,6 +59,8 @@ protected:
 
 private:
     void avisa_foco();
+    // Tells the renamings kept back on cells that no longer have the focus.
+    void avisa_nomes_pendentes();
 
     QList<QWidget *> m_celulas;
     int m_colunas = 1;
@@ -66,4 +69,6 @@ private:
     bool m_foco_a_dizer = false;
     QAccessible::Role m_papel = QAccessible::Grouping;
     bool m_coberto = false;
+    // Restarted at each move of the focus: the renamings wait until the keys rest.
+    QTimer m_nomes_pendentes;
 };

@@ -27,6 +27,7 @@ struct FimDeJogo {
     std::int32_t tempo = 0;
     std::int32_t pontos1 = 0;
     std::int32_t pontos2 = 0;
+    bool computador = false;    // player 2 was the computer
 };
 
 // The result panel's texts and layout.
