@@ -129,8 +129,8 @@ void TfrmTop10::cria_listas()
                 colunas[c][r] = Label[30 * t + 10 * c + r];
         m_listas[t] = new TabelaTop10(this, plmessage, tr(nomes[t]), colunas, t == 0);
     }
-    // Up on the first row, Down on the last, as on the board.
-    m_aviso = new AvisoFalado(this);
+    // Up on the first row, Down on the last, as on the board (the announcer of the name's
+    // note, made before).
     for (TabelaTop10 *l : m_listas)
         connect(l, &Tabuleiro::borda, m_aviso, [this] { m_aviso->anuncia(tr("Edge")); });
 }

@@ -84,7 +84,7 @@ public:
     Painel *plguardado = nullptr;
     // The two tables as lists of rows, for the keyboard and screen readers.
     const std::array<TabelaTop10 *, 2> &listas() const { return m_listas; }
-    // What a screen reader is told here ("Edge" at either end of a table).
+    // What a screen reader is told here ("Edge" at either end of a table, the name's note).
     AvisoFalado *aviso() const { return m_aviso; }
 
 protected:
@@ -121,7 +121,6 @@ private:
     bool m_exibindo_vitoria = false;
     std::array<Rotulo *, 61> rotulos{};   // entries 1..60
     std::array<TabelaTop10 *, 2> m_listas{};
-    AvisoFalado *m_aviso = nullptr;
     Classificacao m_posicoes;
     // Whether the panel holds a one-player result that was ranked: a two-player panel saves
     // nothing, whatever the mode when its Close is pressed.
