@@ -1,5 +1,6 @@
 // The Top 10 window: the tables filled from the file, the result panel after a game, name
 // entry and save, and the score-file errors as the player sees them.
+#include "plataforma/acessibilidade/acessivel.h"
 #include "plataforma/sistema/aplicacao.h"
 #include "plataforma/controles/caixas.h"
 #include "plataforma/controles/figura.h"
@@ -787,7 +788,7 @@ void tst_top10::nome_com_letras_que_o_arquivo_nao_guarda()
     digita(janela->edname, QString::fromUtf8("Zoë Ñandú"));
     QVERIFY(janela->plletras->isHidden());
     QCOMPARE(janela->plmessage->childAt(sobre_top10), janela->plyoutop10);
-    QVERIFY(janela->edname->accessibleDescription().isEmpty());
+    QVERIFY(acessivel::descricao_guardada(janela->edname).isEmpty());
 
     janela->edname->clear();
     digita(janela->edname, QString::fromUtf8("Łukasz"));
@@ -795,7 +796,7 @@ void tst_top10::nome_com_letras_que_o_arquivo_nao_guarda()
     QCOMPARE(janela->plnaoguardadas->texto(), QString::fromUtf8("Cannot be kept: Ł"));
     QCOMPARE(janela->plguardado->texto(), QStringLiteral("Saved as: Lukasz"));
     QVERIFY(janela->plletras->isAncestorOf(janela->plmessage->childAt(sobre_top10)));
-    QCOMPARE(janela->edname->accessibleDescription(), QString::fromUtf8("Cannot be kept: Ł. Saved as: Lukasz"));
+    QCOMPARE(acessivel::descricao_guardada(janela->edname), QString::fromUtf8("Cannot be kept: Ł. Saved as: Lukasz"));
     QCOMPARE(aviso->texto(), QString::fromUtf8("Cannot be kept: Ł. Saved as: L"));   // said once, at the letter
     digita(janela->edname, QString::fromUtf8(" João"));
     QCOMPARE(janela->plguardado->texto(), QString::fromUtf8("Saved as: Lukasz João"));
@@ -811,7 +812,7 @@ void tst_top10::nome_com_letras_que_o_arquivo_nao_guarda()
     QTest::keyClick(janela->edname, Qt::Key_Delete);
     QCOMPARE(janela->edname->text(), QString::fromUtf8("ukasz João"));
     QVERIFY(janela->plletras->isHidden());
-    QVERIFY(janela->edname->accessibleDescription().isEmpty());
+    QVERIFY(acessivel::descricao_guardada(janela->edname).isEmpty());
 
     // Saved with the nearest letter; an accent typed apart is composed with its letter.
     janela->edname->setText(QString::fromUtf8("Łukasz Joa\u0303o"));

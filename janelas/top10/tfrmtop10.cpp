@@ -228,7 +228,7 @@ void TfrmTop10::ednameChange()
     const std::vector<std::string> letras = letras_nao_guardadas(digitado);
     if (letras.empty() || plname->isHidden()) {
         plletras->hide();
-        edname->setAccessibleDescription(QString());
+        acessivel::descreve(edname, QString());
         m_letras_ditas.clear();
         return;
     }
@@ -247,7 +247,10 @@ void TfrmTop10::ednameChange()
     plguardado->define_texto(formato.arg(medida.elidedText(guardado, Qt::ElideRight, std::max(livre, 0))));
     plletras->show();
     const QString nota = plnaoguardadas->texto() + QStringLiteral(". ") + formato.arg(guardado);
-    edname->setAccessibleDescription(nota);
+    // Kept for a screen reader that asks, without telling it at each key: Qt 6.4 tells a
+    // description with the object in place of the text, and a screen reader fails on it for
+    // the field it is in. The note is said by the line below.
+    acessivel::descreve(edname, nota);
     // Said as the letters change, not at each key: a screen reader would repeat it.
     if (quais != m_letras_ditas && edname->hasFocus())
         m_aviso->anuncia(nota);
