@@ -510,7 +510,8 @@ void tst_menu::manual_lista_as_teclas_da_pagina()
     for (const ajuda::Tecla &t : ajuda::teclas()) {
         QString onde_maiuscula = QString::fromUtf8(t.onde);
         onde_maiuscula[0] = onde_maiuscula.at(0).toUpper();
-        da_pagina << QStringLiteral("%1 | %2 | %3").arg(onde_maiuscula, QString::fromUtf8(t.tecla), QString::fromUtf8(t.faz));
+        da_pagina << QStringLiteral("%1 | %2 | %3")
+                         .arg(onde_maiuscula, ajuda::sem_colchetes(QString::fromUtf8(t.tecla)), QString::fromUtf8(t.faz));
     }
     do_manual.sort();
     da_pagina.sort();
