@@ -45,18 +45,17 @@
     </message>
 </context>
 <context>
+    <name>AcessivelItemMenu</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
         <translation>Spielfeld</translation>
-    </message>
-    <message>
-        <source>arrow keys</source>
-        <translation>Pfeiltasten</translation>
-    </message>
-    <message>
-        <source>Space or Enter</source>
-        <translation>Leertaste oder Eingabetaste</translation>
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
@@ -65,10 +64,6 @@
     <message>
         <source>main window</source>
         <translation>Hauptfenster</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Umschalt+Tab</translation>
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
@@ -83,48 +78,20 @@
         <translation>betätigt sie</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Strg+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>neues Spiel</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
     </message>
     <message>
         <source>exit</source>
         <translation>beenden</translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>the help message</source>
-        <translation>die Hilfemeldung</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>sound off or on (kept for the next time)</source>
         <translation>schaltet den Ton aus oder ein (bleibt fürs nächste Mal gespeichert)</translation>
     </message>
     <message>
-        <source>Pause or F3</source>
-        <translation>Pause oder F3</translation>
-    </message>
-    <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
         <translation>pausiert ein Spiel für einen Spieler: Die Uhr bleibt stehen und das Spielfeld wird verdeckt; jede Taste und jeder Klick setzt es fort</translation>
-    </message>
-    <message>
-        <source>Menu or Shift+F10</source>
-        <translation>Menütaste oder Umschalt+F10</translation>
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
@@ -135,32 +102,12 @@
         <translation>Themenauswahl</translation>
     </message>
     <message>
-        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
-        <translation>Strg+Tab, Strg+Umschalt+Tab</translation>
-    </message>
-    <message>
-        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
-        <translation>nächstes oder vorheriges Thema (auch die Pfeiltasten auf der Reiterleiste)</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Eingabetaste</translation>
-    </message>
-    <message>
         <source>press the button: choose the theme shown</source>
         <translation>betätigt die Schaltfläche: wählt das angezeigte Thema</translation>
     </message>
     <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
         <source>go to the tabs, the code field and the button</source>
         <translation>wechselt zu den Reitern, dem Codefeld und der Schaltfläche</translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
@@ -169,10 +116,6 @@
     <message>
         <source>result panel</source>
         <translation>Ergebnisfeld</translation>
-    </message>
-    <message>
-        <source>Tab, then Space</source>
-        <translation>Tab, dann Leertaste</translation>
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
@@ -189,10 +132,6 @@
     <message>
         <source>About window</source>
         <translation>Fenster „Über“</translation>
-    </message>
-    <message>
-        <source>Space, Enter or Escape</source>
-        <translation>Leertaste, Eingabetaste oder Esc</translation>
     </message>
     <message>
         <source>close it</source>
@@ -223,40 +162,124 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Where</source>
-        <translation>Wo</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Taste</translation>
-    </message>
-    <message>
-        <source>Does</source>
-        <translation>Funktion</translation>
-    </message>
-    <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
         <translation>bewegen den Fokus um eine Karte (eine schon entfernte Karte behält ihren Platz); am Rand meldet der Bildschirmleser „Rand“</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
         <translation>sagt den Spielstand an: Züge und Zeit oder die Punkte beider Spieler und wer am Zug ist (für Bildschirmleser)</translation>
     </message>
     <message>
-        <source>Up, Down</source>
-        <translation>Pfeil nach oben, Pfeil nach unten</translation>
-    </message>
-    <message>
-        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>gehen Zeile für Zeile durch eine Tabelle (sie öffnen in der ersten Zeile von „Die Schnellsten“)</translation>
-    </message>
-    <message>
         <source>go to the other table</source>
         <translation>wechseln zur anderen Tabelle</translation>
+    </message>
+    <message>
+        <source>[Arrow keys]</source>
+        <translation>[Pfeiltasten]</translation>
+    </message>
+    <message>
+        <source>[Space] or [Enter]</source>
+        <translation>[Leertaste] oder [Eingabe]</translation>
+    </message>
+    <message>
+        <source>[Left], [Right], [Down]</source>
+        <translation>[Pfeil links], [Pfeil rechts], [Pfeil runter]</translation>
+    </message>
+    <message>
+        <source>the next image along the row, or down to the board; against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>zum nächsten Bild der Reihe oder hinunter zum Spielbrett; am Ende hört ein Bildschirmleser „Rand“</translation>
+    </message>
+    <message>
+        <source>[Tab], [Shift]+[Tab]</source>
+        <translation>[Tab], [Umschalt]+[Tab]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[N]</source>
+        <translation>[Strg]+[N]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Q]</source>
+        <translation>[Strg]+[Q]</translation>
+    </message>
+    <message>
+        <source>[F1]</source>
+        <translation>[F1]</translation>
+    </message>
+    <message>
+        <source>the page &quot;Keys and help&quot;: the rules and every key</source>
+        <translation>die Seite „Tasten und Hilfe“: die Regeln und alle Tasten</translation>
+    </message>
+    <message>
+        <source>[S]</source>
+        <translation>[S]</translation>
+    </message>
+    <message>
+        <source>[M]</source>
+        <translation>[M]</translation>
+    </message>
+    <message>
+        <source>[Pause] or [F3]</source>
+        <translation>[Pause] oder [F3]</translation>
+    </message>
+    <message>
+        <source>[Menu] or [Shift]+[F10]</source>
+        <translation>[Menütaste] oder [Umschalt]+[F10]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Tab], [Ctrl]+[Shift]+[Tab]</source>
+        <translation>[Strg]+[Tab], [Strg]+[Umschalt]+[Tab]</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs, which say &quot;Edge&quot; at either end)</source>
+        <translation>nächstes oder voriges Thema (auch die Pfeiltasten auf der Reiterleiste, die an beiden Enden „Rand“ sagen)</translation>
+    </message>
+    <message>
+        <source>[Enter]</source>
+        <translation>[Eingabe]</translation>
+    </message>
+    <message>
+        <source>[Tab]</source>
+        <translation>[Tab]</translation>
+    </message>
+    <message>
+        <source>[Escape]</source>
+        <translation>[Esc]</translation>
+    </message>
+    <message>
+        <source>[Tab], then [Space]</source>
+        <translation>[Tab], dann [Leertaste]</translation>
+    </message>
+    <message>
+        <source>[Up], [Down]</source>
+        <translation>[Pfeil hoch], [Pfeil runter]</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;); against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>bewegen sich Zeile für Zeile durch eine Tabelle (sie öffnen in der ersten Zeile von „Am schnellsten“); am Ende hört ein Bildschirmleser „Rand“</translation>
+    </message>
+    <message>
+        <source>[Home], [End]</source>
+        <translation>[Pos1], [Ende]</translation>
+    </message>
+    <message>
+        <source>the first or the last row of the table</source>
+        <translation>zur ersten oder letzten Zeile der Tabelle</translation>
+    </message>
+    <message>
+        <source>[Space], [Enter] or [Escape]</source>
+        <translation>[Leertaste], [Eingabe] oder [Esc]</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Tasten und Hilfe</translation>
+    </message>
+    <message>
+        <source>read the page line by line (Left and Right by letter, with Ctrl by word; Home and End to the ends of the line)</source>
+        <translation>lesen die Seite Zeile für Zeile (Pfeil links und rechts Buchstabe für Buchstabe, mit Strg Wort für Wort; Pos1 und Ende an die Enden der Zeile)</translation>
+    </message>
+    <message>
+        <source>close it, back to the game</source>
+        <translation>schließt sie, zurück zum Spiel</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1373,14 @@ FLIPPED</source>
         <source>Going on</source>
         <translation>Weiter geht’s</translation>
     </message>
+    <message>
+        <source>Nothing to pause: the clock starts with the first card.</source>
+        <translation>Nichts anzuhalten: Die Uhr läuft erst ab der ersten Karte.</translation>
+    </message>
+    <message>
+        <source>No pause in a two-player game.</source>
+        <translation>Keine Pause im Spiel zu zweit.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1406,6 +1437,18 @@ FLIPPED</source>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1600,30 @@ The saved Top 10 tables could not be read. Your result is ranked against new tab
 
 Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis kommt in neue Tabellen, die „Schließen“ an ihrer Stelle speichert.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to the computer: %2</source>
+        <translation>Spieler 1: %1 zu Computer: %2</translation>
+    </message>
+    <message>
+        <source>The computer: %1 to Player 1: %2</source>
+        <translation>Computer: %1 zu Spieler 1: %2</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to Player 2: %2</source>
+        <translation>Spieler 1: %1 zu Spieler 2: %2</translation>
+    </message>
+    <message>
+        <source>Player 2: %1 to Player 1: %2</source>
+        <translation>Spieler 2: %1 zu Spieler 1: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found.</source>
+        <translation>Alle Paare gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>
@@ -1685,14 +1752,6 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
         <translation>Kein Paar: %1 und %2. Spieler %3 ist am Zug.</translation>
     </message>
     <message>
-        <source>All pairs found. %1.</source>
-        <translation>Alle Paare gefunden. %1.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Alle Paare gefunden. Spieler %1 gewinnt %2 zu %3.</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Ton an</translation>
     </message>
@@ -1785,12 +1844,8 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
         <translation>Kein Paar: %1 und %2. Der Computer spielt.</translation>
     </message>
     <message>
-        <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Alle Paare gefunden. Der Computer gewinnt %1 zu %2.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Alle Paare gefunden. Spieler 1 gewinnt %1 zu %2.</translation>
+        <source>Theme: %1.</source>
+        <translation>Thema: %1.</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1933,10 @@ Die gespeicherten Top-10-Tabellen konnten nicht gelesen werden. Dein Ergebnis ko
     <message>
         <source>Your pictures</source>
         <translation>Eigene Bilder</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Rand</translation>
     </message>
 </context>
 </TS>

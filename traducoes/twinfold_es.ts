@@ -45,18 +45,17 @@
     </message>
 </context>
 <context>
+    <name>AcessivelItemMenu</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
         <translation>tablero</translation>
-    </message>
-    <message>
-        <source>arrow keys</source>
-        <translation>flechas</translation>
-    </message>
-    <message>
-        <source>Space or Enter</source>
-        <translation>Espacio o Intro</translation>
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
@@ -65,10 +64,6 @@
     <message>
         <source>main window</source>
         <translation>ventana principal</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Mayús+Tab</translation>
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
@@ -83,48 +78,20 @@
         <translation>lo pulsa</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>nueva partida</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>exit</source>
         <translation>salir</translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>the help message</source>
-        <translation>el mensaje de ayuda</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>sound off or on (kept for the next time)</source>
         <translation>apaga o enciende el sonido (se recuerda para la próxima vez)</translation>
     </message>
     <message>
-        <source>Pause or F3</source>
-        <translation>Pausa o F3</translation>
-    </message>
-    <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
         <translation>pausa la partida de un jugador: el reloj se detiene y el tablero se tapa; cualquier tecla o clic la reanuda</translation>
-    </message>
-    <message>
-        <source>Menu or Shift+F10</source>
-        <translation>Menú o Mayús+F10</translation>
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
@@ -135,32 +102,12 @@
         <translation>selector de temas</translation>
     </message>
     <message>
-        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
-        <translation>Ctrl+Tab, Ctrl+Mayús+Tab</translation>
-    </message>
-    <message>
-        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
-        <translation>tema siguiente o anterior (también las flechas en la fila de pestañas)</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Intro</translation>
-    </message>
-    <message>
         <source>press the button: choose the theme shown</source>
         <translation>pulsa el botón: elige el tema que se ve</translation>
     </message>
     <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
         <source>go to the tabs, the code field and the button</source>
         <translation>pasa a las pestañas, al campo del código y al botón</translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
@@ -169,10 +116,6 @@
     <message>
         <source>result panel</source>
         <translation>panel del resultado</translation>
-    </message>
-    <message>
-        <source>Tab, then Space</source>
-        <translation>Tab y después Espacio</translation>
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
@@ -189,10 +132,6 @@
     <message>
         <source>About window</source>
         <translation>ventana Acerca de</translation>
-    </message>
-    <message>
-        <source>Space, Enter or Escape</source>
-        <translation>Espacio, Intro o Esc</translation>
     </message>
     <message>
         <source>close it</source>
@@ -223,40 +162,124 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Where</source>
-        <translation>Dónde</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Tecla</translation>
-    </message>
-    <message>
-        <source>Does</source>
-        <translation>Qué hace</translation>
-    </message>
-    <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
         <translation>mueven el foco de carta en carta (una carta ya retirada conserva su sitio); en el borde, el lector de pantalla dice «Borde»</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
         <translation>dice el marcador: jugadas y tiempo, o los puntos de los dos jugadores y a quién le toca (para lectores de pantalla)</translation>
     </message>
     <message>
-        <source>Up, Down</source>
-        <translation>Flecha arriba, flecha abajo</translation>
-    </message>
-    <message>
-        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>recorren una tabla fila a fila (se abren en la primera fila de «Más rápidos»)</translation>
-    </message>
-    <message>
         <source>go to the other table</source>
         <translation>pasan a la otra tabla</translation>
+    </message>
+    <message>
+        <source>[Arrow keys]</source>
+        <translation>[Flechas]</translation>
+    </message>
+    <message>
+        <source>[Space] or [Enter]</source>
+        <translation>[Espacio] o [Intro]</translation>
+    </message>
+    <message>
+        <source>[Left], [Right], [Down]</source>
+        <translation>[Izquierda], [Derecha], [Abajo]</translation>
+    </message>
+    <message>
+        <source>the next image along the row, or down to the board; against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>pasan a la imagen siguiente de la fila, o bajan al tablero; en el extremo un lector de pantalla oye «Borde»</translation>
+    </message>
+    <message>
+        <source>[Tab], [Shift]+[Tab]</source>
+        <translation>[Tab], [Mayús]+[Tab]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[N]</source>
+        <translation>[Ctrl]+[N]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Q]</source>
+        <translation>[Ctrl]+[Q]</translation>
+    </message>
+    <message>
+        <source>[F1]</source>
+        <translation>[F1]</translation>
+    </message>
+    <message>
+        <source>the page &quot;Keys and help&quot;: the rules and every key</source>
+        <translation>la página «Teclas y ayuda»: las reglas y todas las teclas</translation>
+    </message>
+    <message>
+        <source>[S]</source>
+        <translation>[S]</translation>
+    </message>
+    <message>
+        <source>[M]</source>
+        <translation>[M]</translation>
+    </message>
+    <message>
+        <source>[Pause] or [F3]</source>
+        <translation>[Pausa] o [F3]</translation>
+    </message>
+    <message>
+        <source>[Menu] or [Shift]+[F10]</source>
+        <translation>[Menú] o [Mayús]+[F10]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Tab], [Ctrl]+[Shift]+[Tab]</source>
+        <translation>[Ctrl]+[Tab], [Ctrl]+[Mayús]+[Tab]</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs, which say &quot;Edge&quot; at either end)</source>
+        <translation>tema siguiente o anterior (también las flechas en la fila de pestañas, que dicen «Borde» en cada extremo)</translation>
+    </message>
+    <message>
+        <source>[Enter]</source>
+        <translation>[Intro]</translation>
+    </message>
+    <message>
+        <source>[Tab]</source>
+        <translation>[Tab]</translation>
+    </message>
+    <message>
+        <source>[Escape]</source>
+        <translation>[Esc]</translation>
+    </message>
+    <message>
+        <source>[Tab], then [Space]</source>
+        <translation>[Tab] y luego [Espacio]</translation>
+    </message>
+    <message>
+        <source>[Up], [Down]</source>
+        <translation>[Arriba], [Abajo]</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;); against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>recorren una tabla fila por fila (se abren en la primera fila de «Más rápidos»); en el extremo un lector de pantalla oye «Borde»</translation>
+    </message>
+    <message>
+        <source>[Home], [End]</source>
+        <translation>[Inicio], [Fin]</translation>
+    </message>
+    <message>
+        <source>the first or the last row of the table</source>
+        <translation>la primera o la última fila de la tabla</translation>
+    </message>
+    <message>
+        <source>[Space], [Enter] or [Escape]</source>
+        <translation>[Espacio], [Intro] o [Esc]</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas y ayuda</translation>
+    </message>
+    <message>
+        <source>read the page line by line (Left and Right by letter, with Ctrl by word; Home and End to the ends of the line)</source>
+        <translation>leen la página línea por línea (Izquierda y Derecha letra por letra, con Ctrl palabra por palabra; Inicio y Fin van a los extremos de la línea)</translation>
+    </message>
+    <message>
+        <source>close it, back to the game</source>
+        <translation>la cierra y vuelve a la partida</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1373,14 @@ FLIPPED</source>
         <source>Going on</source>
         <translation>Partida reanudada</translation>
     </message>
+    <message>
+        <source>Nothing to pause: the clock starts with the first card.</source>
+        <translation>Nada que pausar: el reloj empieza con la primera carta.</translation>
+    </message>
+    <message>
+        <source>No pause in a two-player game.</source>
+        <translation>No hay pausa en una partida de dos jugadores.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1406,6 +1437,18 @@ FLIPPED</source>
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1600,30 @@ The saved Top 10 tables could not be read. Your result is ranked against new tab
 
 No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tablas nuevas, que «Cerrar» guarda en su lugar.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to the computer: %2</source>
+        <translation>Jugador 1: %1 a ordenador: %2</translation>
+    </message>
+    <message>
+        <source>The computer: %1 to Player 1: %2</source>
+        <translation>Ordenador: %1 a Jugador 1: %2</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to Player 2: %2</source>
+        <translation>Jugador 1: %1 a Jugador 2: %2</translation>
+    </message>
+    <message>
+        <source>Player 2: %1 to Player 1: %2</source>
+        <translation>Jugador 2: %1 a Jugador 1: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found.</source>
+        <translation>Todas las parejas encontradas.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>
@@ -1685,14 +1752,6 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
         <translation>No son pareja: %1 y %2. Le toca al jugador %3.</translation>
     </message>
     <message>
-        <source>All pairs found. %1.</source>
-        <translation>Todas las parejas encontradas. %1.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Todas las parejas encontradas. Ha ganado el jugador %1, %2 a %3.</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Sonido activado</translation>
     </message>
@@ -1785,12 +1844,8 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
         <translation>No son pareja: %1 y %2. Juega el ordenador.</translation>
     </message>
     <message>
-        <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Todas las parejas encontradas. Ha ganado el ordenador, %1 a %2.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Todas las parejas encontradas. Ha ganado el jugador 1, %1 a %2.</translation>
+        <source>Theme: %1.</source>
+        <translation>Tema: %1.</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1933,10 @@ No se pudieron leer las tablas del Top 10 guardadas. Tu resultado entra en tabla
     <message>
         <source>Your pictures</source>
         <translation>Tus fotos</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borde</translation>
     </message>
 </context>
 </TS>

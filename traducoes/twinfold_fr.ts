@@ -45,18 +45,17 @@
     </message>
 </context>
 <context>
+    <name>AcessivelItemMenu</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
         <translation>plateau</translation>
-    </message>
-    <message>
-        <source>arrow keys</source>
-        <translation>flèches</translation>
-    </message>
-    <message>
-        <source>Space or Enter</source>
-        <translation>Espace ou Entrée</translation>
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
@@ -65,10 +64,6 @@
     <message>
         <source>main window</source>
         <translation>fenêtre principale</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Maj+Tab</translation>
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
@@ -83,48 +78,20 @@
         <translation>l’active</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>nouvelle partie</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>exit</source>
         <translation>quitter</translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>the help message</source>
-        <translation>le message d’aide</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>sound off or on (kept for the next time)</source>
         <translation>coupe ou remet le son (mémorisé pour la prochaine fois)</translation>
     </message>
     <message>
-        <source>Pause or F3</source>
-        <translation>Pause ou F3</translation>
-    </message>
-    <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
         <translation>met en pause la partie à un joueur&#xa0;: l’horloge s’arrête et le plateau est masqué&#x202f;; une touche ou un clic la reprend</translation>
-    </message>
-    <message>
-        <source>Menu or Shift+F10</source>
-        <translation>Menu ou Maj+F10</translation>
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
@@ -135,32 +102,12 @@
         <translation>choix du thème</translation>
     </message>
     <message>
-        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
-        <translation>Ctrl+Tab, Ctrl+Maj+Tab</translation>
-    </message>
-    <message>
-        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
-        <translation>thème suivant ou précédent (les flèches sur la rangée d’onglets aussi)</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Entrée</translation>
-    </message>
-    <message>
         <source>press the button: choose the theme shown</source>
         <translation>active le bouton&#xa0;: choisit le thème affiché</translation>
     </message>
     <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
         <source>go to the tabs, the code field and the button</source>
         <translation>passe aux onglets, au champ du code et au bouton</translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation>Échap</translation>
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
@@ -169,10 +116,6 @@
     <message>
         <source>result panel</source>
         <translation>panneau du résultat</translation>
-    </message>
-    <message>
-        <source>Tab, then Space</source>
-        <translation>Tab, puis Espace</translation>
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
@@ -189,10 +132,6 @@
     <message>
         <source>About window</source>
         <translation>fenêtre À propos</translation>
-    </message>
-    <message>
-        <source>Space, Enter or Escape</source>
-        <translation>Espace, Entrée ou Échap</translation>
     </message>
     <message>
         <source>close it</source>
@@ -223,40 +162,124 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Where</source>
-        <translation>Où</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Touche</translation>
-    </message>
-    <message>
-        <source>Does</source>
-        <translation>Action</translation>
-    </message>
-    <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
         <translation>déplacent le focus d’une carte (une carte déjà retirée garde sa place)&#x202f;; au bord, le lecteur d’écran annonce «&#x202f;Bord&#x202f;»</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
         <translation>annonce le score&#xa0;: coups et temps, ou les points des deux joueurs et qui doit jouer (pour les lecteurs d’écran)</translation>
     </message>
     <message>
-        <source>Up, Down</source>
-        <translation>Flèche haut, flèche bas</translation>
-    </message>
-    <message>
-        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>parcourent un tableau ligne par ligne (ils s’ouvrent sur la première ligne de «&#x202f;Les plus rapides&#x202f;»)</translation>
-    </message>
-    <message>
         <source>go to the other table</source>
         <translation>passent à l’autre tableau</translation>
+    </message>
+    <message>
+        <source>[Arrow keys]</source>
+        <translation>[Flèches]</translation>
+    </message>
+    <message>
+        <source>[Space] or [Enter]</source>
+        <translation>[Espace] ou [Entrée]</translation>
+    </message>
+    <message>
+        <source>[Left], [Right], [Down]</source>
+        <translation>[Gauche], [Droite], [Bas]</translation>
+    </message>
+    <message>
+        <source>the next image along the row, or down to the board; against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>passent à l’image suivante de la rangée, ou descendent au plateau&#x202f;; au bout, un lecteur d’écran entend «&#xa0;Bord&#xa0;»</translation>
+    </message>
+    <message>
+        <source>[Tab], [Shift]+[Tab]</source>
+        <translation>[Tab], [Maj]+[Tab]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[N]</source>
+        <translation>[Ctrl]+[N]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Q]</source>
+        <translation>[Ctrl]+[Q]</translation>
+    </message>
+    <message>
+        <source>[F1]</source>
+        <translation>[F1]</translation>
+    </message>
+    <message>
+        <source>the page &quot;Keys and help&quot;: the rules and every key</source>
+        <translation>la page «&#xa0;Touches et aide&#xa0;»&#xa0;: les règles et toutes les touches</translation>
+    </message>
+    <message>
+        <source>[S]</source>
+        <translation>[S]</translation>
+    </message>
+    <message>
+        <source>[M]</source>
+        <translation>[M]</translation>
+    </message>
+    <message>
+        <source>[Pause] or [F3]</source>
+        <translation>[Pause] ou [F3]</translation>
+    </message>
+    <message>
+        <source>[Menu] or [Shift]+[F10]</source>
+        <translation>[Menu] ou [Maj]+[F10]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Tab], [Ctrl]+[Shift]+[Tab]</source>
+        <translation>[Ctrl]+[Tab], [Ctrl]+[Maj]+[Tab]</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs, which say &quot;Edge&quot; at either end)</source>
+        <translation>thème suivant ou précédent (les flèches sur la rangée d’onglets aussi, qui disent «&#xa0;Bord&#xa0;» à chaque bout)</translation>
+    </message>
+    <message>
+        <source>[Enter]</source>
+        <translation>[Entrée]</translation>
+    </message>
+    <message>
+        <source>[Tab]</source>
+        <translation>[Tab]</translation>
+    </message>
+    <message>
+        <source>[Escape]</source>
+        <translation>[Échap]</translation>
+    </message>
+    <message>
+        <source>[Tab], then [Space]</source>
+        <translation>[Tab], puis [Espace]</translation>
+    </message>
+    <message>
+        <source>[Up], [Down]</source>
+        <translation>[Haut], [Bas]</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;); against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>parcourent un tableau ligne par ligne (ils s’ouvrent sur la première ligne de «&#xa0;Les plus rapides&#xa0;»)&#x202f;; au bout, un lecteur d’écran entend «&#xa0;Bord&#xa0;»</translation>
+    </message>
+    <message>
+        <source>[Home], [End]</source>
+        <translation>[Début], [Fin]</translation>
+    </message>
+    <message>
+        <source>the first or the last row of the table</source>
+        <translation>la première ou la dernière ligne du tableau</translation>
+    </message>
+    <message>
+        <source>[Space], [Enter] or [Escape]</source>
+        <translation>[Espace], [Entrée] ou [Échap]</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Touches et aide</translation>
+    </message>
+    <message>
+        <source>read the page line by line (Left and Right by letter, with Ctrl by word; Home and End to the ends of the line)</source>
+        <translation>lisent la page ligne par ligne (Gauche et Droite lettre par lettre, avec Ctrl mot par mot&#x202f;; Début et Fin aux bouts de la ligne)</translation>
+    </message>
+    <message>
+        <source>close it, back to the game</source>
+        <translation>la ferme et revient au jeu</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1373,14 @@ FLIPPED</source>
         <source>Going on</source>
         <translation>Reprise de la partie</translation>
     </message>
+    <message>
+        <source>Nothing to pause: the clock starts with the first card.</source>
+        <translation>Rien à mettre en pause&#xa0;: l’horloge démarre avec la première carte.</translation>
+    </message>
+    <message>
+        <source>No pause in a two-player game.</source>
+        <translation>Pas de pause dans une partie à deux joueurs.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1406,6 +1437,18 @@ FLIPPED</source>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
     </message>
 </context>
 <context>
@@ -1543,11 +1586,11 @@ FLIPPED</source>
     </message>
     <message>
         <source>Cannot be kept: %1</source>
-        <translation>Impossible d’enregistrer : %1</translation>
+        <translation>Impossible d’enregistrer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Saved as: %1</source>
-        <translation>Enregistré sous : %1</translation>
+        <translation>Enregistré sous&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1
@@ -1555,7 +1598,31 @@ FLIPPED</source>
 The saved Top 10 tables could not be read. Your result is ranked against new tables, which Close saves in their place.</source>
         <translation>%1
 
-Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat entre dans de nouveaux tableaux, que « Fermer » enregistre à leur place.</translation>
+Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat entre dans de nouveaux tableaux, que «&#xa0;Fermer&#xa0;» enregistre à leur place.</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to the computer: %2</source>
+        <translation>Joueur 1&#xa0;: %1 à ordinateur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The computer: %1 to Player 1: %2</source>
+        <translation>Ordinateur&#xa0;: %1 à Joueur 1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to Player 2: %2</source>
+        <translation>Joueur 1&#xa0;: %1 à Joueur 2&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Player 2: %1 to Player 1: %2</source>
+        <translation>Joueur 2&#xa0;: %1 à Joueur 1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found.</source>
+        <translation>Toutes les paires sont trouvées.</translation>
     </message>
 </context>
 <context>
@@ -1685,14 +1752,6 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
         <translation>Pas de paire&#xa0;: %1 et %2. Au joueur %3 de jouer.</translation>
     </message>
     <message>
-        <source>All pairs found. %1.</source>
-        <translation>Toutes les paires sont trouvées. %1.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Toutes les paires sont trouvées. Le joueur %1 gagne %2 à %3.</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Son activé</translation>
     </message>
@@ -1785,12 +1844,8 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
         <translation>Pas de paire&#xa0;: %1 et %2. L’ordinateur joue.</translation>
     </message>
     <message>
-        <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Toutes les paires sont trouvées. L’ordinateur gagne %1 à %2.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Toutes les paires sont trouvées. Le joueur 1 gagne %1 à %2.</translation>
+        <source>Theme: %1.</source>
+        <translation>Thème&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1933,10 @@ Les tableaux du Top 10 enregistrés n’ont pas pu être lus. Votre résultat en
     <message>
         <source>Your pictures</source>
         <translation>Vos photos</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Bord</translation>
     </message>
 </context>
 </TS>

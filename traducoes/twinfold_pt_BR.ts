@@ -45,18 +45,17 @@
     </message>
 </context>
 <context>
+    <name>AcessivelItemMenu</name>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
     <name>Ajuda</name>
     <message>
         <source>board</source>
         <translation>tabuleiro</translation>
-    </message>
-    <message>
-        <source>arrow keys</source>
-        <translation>setas</translation>
-    </message>
-    <message>
-        <source>Space or Enter</source>
-        <translation>Espaço ou Enter</translation>
     </message>
     <message>
         <source>turn the card under the ring, as a click does</source>
@@ -65,10 +64,6 @@
     <message>
         <source>main window</source>
         <translation>janela principal</translation>
-    </message>
-    <message>
-        <source>Tab, Shift+Tab</source>
-        <translation>Tab, Shift+Tab</translation>
     </message>
     <message>
         <source>go round NEW, the mode image, THEME, TOP10, ?, EXIT, the logo and the board</source>
@@ -83,48 +78,20 @@
         <translation>aciona o botão</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>new game</source>
         <translation>novo jogo</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>exit</source>
         <translation>sair</translation>
     </message>
     <message>
-        <source>F1</source>
-        <translation>F1</translation>
-    </message>
-    <message>
-        <source>the help message</source>
-        <translation>a mensagem de ajuda</translation>
-    </message>
-    <message>
-        <source>M</source>
-        <translation>M</translation>
-    </message>
-    <message>
         <source>sound off or on (kept for the next time)</source>
         <translation>desliga ou liga o som (fica guardado para a próxima vez)</translation>
     </message>
     <message>
-        <source>Pause or F3</source>
-        <translation>Pause ou F3</translation>
-    </message>
-    <message>
         <source>pause a one-player game: the clock stops and the board is covered; any key or click goes on</source>
         <translation>pausa o jogo de um jogador: o relógio para e o tabuleiro fica coberto; qualquer tecla ou clique continua o jogo</translation>
-    </message>
-    <message>
-        <source>Menu or Shift+F10</source>
-        <translation>Menu ou Shift+F10</translation>
     </message>
     <message>
         <source>the menu of every action (so does a right click)</source>
@@ -135,32 +102,12 @@
         <translation>escolha de tema</translation>
     </message>
     <message>
-        <source>Ctrl+Tab, Ctrl+Shift+Tab</source>
-        <translation>Ctrl+Tab, Ctrl+Shift+Tab</translation>
-    </message>
-    <message>
-        <source>next or previous theme (so do the arrow keys on the row of tabs)</source>
-        <translation>tema seguinte ou anterior (as setas na fileira de abas também)</translation>
-    </message>
-    <message>
-        <source>Enter</source>
-        <translation>Enter</translation>
-    </message>
-    <message>
         <source>press the button: choose the theme shown</source>
         <translation>aciona o botão: escolhe o tema mostrado</translation>
     </message>
     <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
         <source>go to the tabs, the code field and the button</source>
         <translation>passa pelas abas, pelo campo do código e pelo botão</translation>
-    </message>
-    <message>
-        <source>Escape</source>
-        <translation>Esc</translation>
     </message>
     <message>
         <source>close it without choosing (a new game is dealt, as with its close box)</source>
@@ -169,10 +116,6 @@
     <message>
         <source>result panel</source>
         <translation>painel do resultado</translation>
-    </message>
-    <message>
-        <source>Tab, then Space</source>
-        <translation>Tab, depois Espaço</translation>
     </message>
     <message>
         <source>from your name to Close, and press it (no other key closes the panel)</source>
@@ -189,10 +132,6 @@
     <message>
         <source>About window</source>
         <translation>janela Sobre</translation>
-    </message>
-    <message>
-        <source>Space, Enter or Escape</source>
-        <translation>Espaço, Enter ou Esc</translation>
     </message>
     <message>
         <source>close it</source>
@@ -223,40 +162,124 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Where</source>
-        <translation>Onde</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Tecla</translation>
-    </message>
-    <message>
-        <source>Does</source>
-        <translation>O que faz</translation>
-    </message>
-    <message>
         <source>move the ring one card (a card already taken off keeps its place); against the edge a screen reader hears &quot;Edge&quot;</source>
         <translation>movem o foco uma carta (uma carta já retirada continua ocupando o lugar); na borda, o leitor de tela diz “Borda”</translation>
-    </message>
-    <message>
-        <source>S</source>
-        <translation>S</translation>
     </message>
     <message>
         <source>say the scores: pairs flipped and time, or both players&apos; points and whose turn it is (for screen readers)</source>
         <translation>diz o placar: jogadas e tempo, ou os pontos dos dois jogadores e de quem é a vez (para leitores de tela)</translation>
     </message>
     <message>
-        <source>Up, Down</source>
-        <translation>Seta para cima, seta para baixo</translation>
-    </message>
-    <message>
-        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;)</source>
-        <translation>percorrem uma tabela linha a linha (ao abrir, estão na primeira linha de “Mais rápidos”)</translation>
-    </message>
-    <message>
         <source>go to the other table</source>
         <translation>passam para a outra tabela</translation>
+    </message>
+    <message>
+        <source>[Arrow keys]</source>
+        <translation>[Setas]</translation>
+    </message>
+    <message>
+        <source>[Space] or [Enter]</source>
+        <translation>[Espaço] ou [Enter]</translation>
+    </message>
+    <message>
+        <source>[Left], [Right], [Down]</source>
+        <translation>[Esquerda], [Direita], [Baixo]</translation>
+    </message>
+    <message>
+        <source>the next image along the row, or down to the board; against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>vão para a próxima imagem da fileira ou descem para o tabuleiro; na ponta, um leitor de tela ouve “Borda”</translation>
+    </message>
+    <message>
+        <source>[Tab], [Shift]+[Tab]</source>
+        <translation>[Tab], [Shift]+[Tab]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[N]</source>
+        <translation>[Ctrl]+[N]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Q]</source>
+        <translation>[Ctrl]+[Q]</translation>
+    </message>
+    <message>
+        <source>[F1]</source>
+        <translation>[F1]</translation>
+    </message>
+    <message>
+        <source>the page &quot;Keys and help&quot;: the rules and every key</source>
+        <translation>a página “Teclas e ajuda”: as regras e todas as teclas</translation>
+    </message>
+    <message>
+        <source>[S]</source>
+        <translation>[S]</translation>
+    </message>
+    <message>
+        <source>[M]</source>
+        <translation>[M]</translation>
+    </message>
+    <message>
+        <source>[Pause] or [F3]</source>
+        <translation>[Pause] ou [F3]</translation>
+    </message>
+    <message>
+        <source>[Menu] or [Shift]+[F10]</source>
+        <translation>[Menu] ou [Shift]+[F10]</translation>
+    </message>
+    <message>
+        <source>[Ctrl]+[Tab], [Ctrl]+[Shift]+[Tab]</source>
+        <translation>[Ctrl]+[Tab], [Ctrl]+[Shift]+[Tab]</translation>
+    </message>
+    <message>
+        <source>next or previous theme (so do the arrow keys on the row of tabs, which say &quot;Edge&quot; at either end)</source>
+        <translation>tema seguinte ou anterior (também as setas na fileira de abas, que dizem “Borda” em cada ponta)</translation>
+    </message>
+    <message>
+        <source>[Enter]</source>
+        <translation>[Enter]</translation>
+    </message>
+    <message>
+        <source>[Tab]</source>
+        <translation>[Tab]</translation>
+    </message>
+    <message>
+        <source>[Escape]</source>
+        <translation>[Esc]</translation>
+    </message>
+    <message>
+        <source>[Tab], then [Space]</source>
+        <translation>[Tab], depois [Espaço]</translation>
+    </message>
+    <message>
+        <source>[Up], [Down]</source>
+        <translation>[Cima], [Baixo]</translation>
+    </message>
+    <message>
+        <source>move along a table, row by row (they open on the first row of &quot;Fastest&quot;); against the end a screen reader hears &quot;Edge&quot;</source>
+        <translation>percorrem uma tabela linha por linha (elas abrem na primeira linha de “Mais rápidos”); na ponta, um leitor de tela ouve “Borda”</translation>
+    </message>
+    <message>
+        <source>[Home], [End]</source>
+        <translation>[Home], [End]</translation>
+    </message>
+    <message>
+        <source>the first or the last row of the table</source>
+        <translation>a primeira ou a última linha da tabela</translation>
+    </message>
+    <message>
+        <source>[Space], [Enter] or [Escape]</source>
+        <translation>[Espaço], [Enter] ou [Esc]</translation>
+    </message>
+    <message>
+        <source>Keys and help</source>
+        <translation>Teclas e ajuda</translation>
+    </message>
+    <message>
+        <source>read the page line by line (Left and Right by letter, with Ctrl by word; Home and End to the ends of the line)</source>
+        <translation>leem a página linha por linha (Esquerda e Direita letra por letra, com Ctrl palavra por palavra; Home e End vão às pontas da linha)</translation>
+    </message>
+    <message>
+        <source>close it, back to the game</source>
+        <translation>fecha a página e volta ao jogo</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1373,14 @@ FLIPPED</source>
         <source>Going on</source>
         <translation>Jogo retomado</translation>
     </message>
+    <message>
+        <source>Nothing to pause: the clock starts with the first card.</source>
+        <translation>Nada para pausar: o relógio começa com a primeira carta.</translation>
+    </message>
+    <message>
+        <source>No pause in a two-player game.</source>
+        <translation>Não há pausa no jogo de dois jogadores.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1406,6 +1437,18 @@ FLIPPED</source>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>F%1</source>
+        <translation>F%1</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1600,30 @@ The saved Top 10 tables could not be read. Your result is ranked against new tab
 
 Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabelas novas, que “Fechar” salva no lugar delas.</translation>
     </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borda</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to the computer: %2</source>
+        <translation>Jogador 1: %1 a computador: %2</translation>
+    </message>
+    <message>
+        <source>The computer: %1 to Player 1: %2</source>
+        <translation>Computador: %1 a Jogador 1: %2</translation>
+    </message>
+    <message>
+        <source>Player 1: %1 to Player 2: %2</source>
+        <translation>Jogador 1: %1 a Jogador 2: %2</translation>
+    </message>
+    <message>
+        <source>Player 2: %1 to Player 1: %2</source>
+        <translation>Jogador 2: %1 a Jogador 1: %2</translation>
+    </message>
+    <message>
+        <source>All pairs found.</source>
+        <translation>Todos os pares encontrados.</translation>
+    </message>
 </context>
 <context>
     <name>Tmemoria</name>
@@ -1685,14 +1752,6 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
         <translation>Não formam par: %1 e %2. Vez do jogador %3.</translation>
     </message>
     <message>
-        <source>All pairs found. %1.</source>
-        <translation>Todos os pares encontrados. %1.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player %1 won, %2 to %3.</source>
-        <translation>Todos os pares encontrados. O jogador %1 venceu por %2 a %3.</translation>
-    </message>
-    <message>
         <source>Sound on</source>
         <translation>Som ligado</translation>
     </message>
@@ -1785,12 +1844,8 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
         <translation>Não formam par: %1 e %2. O computador está jogando.</translation>
     </message>
     <message>
-        <source>All pairs found. The computer won, %1 to %2.</source>
-        <translation>Todos os pares encontrados. O computador venceu por %1 a %2.</translation>
-    </message>
-    <message>
-        <source>All pairs found. Player 1 won, %1 to %2.</source>
-        <translation>Todos os pares encontrados. O jogador 1 venceu por %1 a %2.</translation>
+        <source>Theme: %1.</source>
+        <translation>Tema: %1.</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1933,10 @@ Não foi possível ler as tabelas do Top 10 salvas. Seu resultado entra em tabel
     <message>
         <source>Your pictures</source>
         <translation>Suas fotos</translation>
+    </message>
+    <message>
+        <source>Edge</source>
+        <translation>Borda</translation>
     </message>
 </context>
 </TS>
